@@ -12,10 +12,14 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the arithmetic model needs long double with a 64-bit significand (x87 extended)");
 
 // D(x): x rounded to the nearest double.
-inline double D(long double x) { return static_cast<double>(x); }
+inline double D(long double x) {
+  return static_cast<double>(x);
+}
 
 // S(D(x)): what a single-precision working value receives from a double result.
-inline float S(double x) { return static_cast<float>(x); }
+inline float S(double x) {
+  return static_cast<float>(x);
+}
 
 // a × b × c … as one run.
 template <class... T>

@@ -13,13 +13,16 @@ namespace {
 constexpr double kTwoPow63 = 9223372036854775808.0;
 constexpr double kTwoPow52 = 4503599627370496.0;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 double TextToNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  while (i < text.size() && text[i] == ' ')
+    ++i;
   const std::size_t start = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool seenPoint = false;
@@ -46,7 +49,8 @@ std::string NumberToText(double value) {
   // Fixed notation of the shortest round-trip digits: at most 309 integer digits, and a
   // subnormal needs up to 1074 + 2 characters.
   char buffer[1200];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 
@@ -81,6 +85,8 @@ bool IsLess(double a, double b) {
   return static_cast<long double>(a) - b < -static_cast<long double>(ComparisonTolerance);
 }
 
-bool IsEqual(double a, double b) { return !IsGreater(a, b) && !IsLess(a, b); }
+bool IsEqual(double a, double b) {
+  return !IsGreater(a, b) && !IsLess(a, b);
+}
 
 }  // namespace core

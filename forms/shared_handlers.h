@@ -1,0 +1,21 @@
+#pragma once
+// Handlers that serve fields of many pages.
+
+#include <initializer_list>
+
+#include "model/control.h"
+
+namespace forms {
+
+// Focus-gained of an input field: select its whole text, so that typing replaces the value.
+void SelectAllOnFocus(model::Control& field);
+void BindSelectAllOnFocus(model::Control& field);
+
+// Writes the total mass in kg (kg/m × m × 1000, cut to three decimals) into `total`.
+void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total);
+// Binds UpdateTotalMass to content-changed of each trigger (a length field, and on some pages
+// the mass-per-metre field too).
+void BindTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total,
+                   std::initializer_list<model::Control*> triggers);
+
+}  // namespace forms

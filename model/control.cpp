@@ -1,0 +1,123 @@
+#include "model/control.h"
+
+#include <cassert>
+#include <utility>
+
+#include "model/desktop.h"
+#include "model/window.h"
+
+namespace model {
+
+Control::Control(Window& window, const ControlSpec& spec, Control* parentTab, int parentPage)
+    : m_window(window),
+      m_name(spec.name),
+      m_kind(spec.kind),
+      m_geometry(spec.geometry),
+      m_caption(spec.caption),
+      m_textColor(spec.textColor),
+      m_maxLength(spec.maxLength),
+      m_tabStop(spec.tabStop),
+      m_multiLine(spec.multiLine),
+      m_image(spec.image),
+      m_placeholder(spec.placeholder),
+      m_group(spec.group),
+      m_periodMs(spec.periodMs),
+      m_fontPointSize(spec.fontPointSize),
+      m_parentTab(parentTab),
+      m_parentPage(parentPage),
+      m_text(spec.caption),
+      m_enabled(spec.enabled),
+      m_readOnly(spec.readOnly),
+      m_visible(spec.visible),
+      m_checked(spec.checked),
+      m_background(spec.background) {}
+
+std::string Control::CurrentText() const {
+  if (m_currentItem < 0 || m_currentItem >= static_cast<int>(m_items.size())) return {};
+  return m_items[m_currentItem];
+}
+
+bool Control::Shown() const {
+  if (!m_visible) return false;
+  if (m_parentTab == nullptr) return true;
+  return m_parentTab->CurrentPage() == m_parentPage && m_parentTab->Shown();
+}
+
+void Control::Changed(int property) {
+  m_window.GetDesktop().Notify(
+      [&](Observer& o) { o.ControlChanged(*this, static_cast<Property>(property)); });
+}
+
+void Control::SetText(std::string_view text) {
+  m_text = text;
+  m_allSelected = false;
+  Changed(static_cast<int>(Property::Text));
+  if (m_kind == Kind::EditBox) Raise(Event::ContentChanged);
+}
+
+void Control::SetEnabled(bool enabled) {
+  m_enabled = enabled;
+  Changed(static_cast<int>(Property::Enabled));
+}
+
+void Control::SetReadOnly(bool readOnly) {
+  m_readOnly = readOnly;
+  Changed(static_cast<int>(Property::ReadOnly));
+}
+
+void Control::SetBackground(std::optional<Rgb> background) {
+  m_background = background;
+  Changed(static_cast<int>(Property::Background));
+}
+
+void Control::SetVisible(bool visible) {
+  m_visible = visible;
+  Changed(static_cast<int>(Property::Visible));
+}
+
+void Control::SetChecked(bool checked) {
+  m_checked = checked;
+  Changed(static_cast<int>(Property::Checked));
+}
+
+void Control::SetCurrentItem(int index) {
+  m_currentItem = (index >= 0 && index < static_cast<int>(m_items.size())) ? index : -1;
+  Changed(static_cast<int>(Property::CurrentItem));
+}
+
+void Control::SetItems(std::vector<std::string> items) {
+  m_items = std::move(items);
+  m_currentItem = -1;
+  Changed(static_cast<int>(Property::Items));
+}
+
+void Control::SelectAll() {
+  m_allSelected = true;
+  Changed(static_cast<int>(Property::SelectAll));
+}
+
+void Control::AddPage(TabPage page) {
+  m_pages.push_back(std::move(page));
+  Changed(static_cast<int>(Property::Pages));
+}
+
+void Control::SetCurrentPage(int page) {
+  m_currentPage = page;
+  Changed(static_cast<int>(Property::CurrentPage));
+}
+
+void Control::On(Event event, Handler handler) {
+  assert(!m_handlers.contains(event) && "one handler per control and event kind");
+  m_handlers.emplace(event, std::move(handler));
+}
+
+void Control::On(Event event, std::function<void()> handler) {
+  On(event, Handler([h = std::move(handler)](const EventArgs&) { h(); }));
+}
+
+void Control::Raise(Event event, const EventArgs& args) {
+  const auto it = m_handlers.find(event);
+  if (it != m_handlers.end()) it->second(args);
+}
+
+}  // namespace model

@@ -1,0 +1,73 @@
+#pragma once
+// Services of the platform that handlers call, and the observer through which the window
+// binding (or a test) follows every change of the model.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+class Control;
+class Window;
+
+struct LocalDateTime {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // A modal message box with one OK button; returns when it is closed.
+  virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+  virtual LocalDateTime Now() = 0;
+};
+
+// A platform for tests: records every message box (answered at once) and reads a settable clock.
+class RecordingPlatform : public Platform {
+ public:
+  struct Message {
+    std::string text;
+    std::string title;
+  };
+
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    messages.push_back({std::string(text), std::string(title)});
+  }
+  LocalDateTime Now() override { return now; }
+
+  std::vector<Message> messages;
+  LocalDateTime now;
+};
+
+enum class Property {
+  Text,
+  Enabled,
+  ReadOnly,
+  Background,
+  Visible,
+  Checked,
+  CurrentItem,
+  Items,
+  Pages,
+  CurrentPage,
+  SelectAll,
+};
+
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void ControlChanged(Control& /*control*/, Property /*property*/) {}
+  virtual void FocusChanged(Control& /*control*/) {}
+  virtual void WindowOpened(Window& /*window*/) {}
+  virtual void WindowRaised(Window& /*window*/) {}
+  virtual void WindowDestroyed(Window& /*window*/) {}
+  virtual void TopmostChanged(Window& /*window*/) {}
+};
+
+}  // namespace model
