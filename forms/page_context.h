@@ -22,7 +22,7 @@ struct PageContext {
 };
 
 // The client area of a page of 选择夹1, in which a page places its controls.
-inline constexpr int kPageWidth = 488;
-inline constexpr int kPageHeight = 250;
+inline constexpr int kPageWidth = 490;
+inline constexpr int kPageHeight = 232;
 
 }  // namespace forms

@@ -1,0 +1,25 @@
+// The handbook's start: the arithmetic state and the calendar tables first, then the main
+// window and the event loop until the main window is destroyed. The exit status is always 0.
+
+#include <QApplication>
+
+#include "forms/main_window.h"
+#include "forms/start_up.h"
+#include "model/desktop.h"
+#include "ui/binding.h"
+#include "ui/qt_platform.h"
+#include "ui/style.h"
+
+int main(int argc, char** argv) {
+  forms::PrepareStart();
+  QApplication app(argc, argv);
+  ui::ApplyApplicationStyle(app);
+
+  ui::QtPlatform platform;
+  model::Desktop desktop(platform);
+  ui::Binding binding(desktop, std::string(forms::kMainWindowName));
+  forms::RegisterMainWindow(desktop);
+  forms::LoadMainWindow(desktop);
+  QApplication::exec();
+  return 0;
+}

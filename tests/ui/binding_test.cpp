@@ -1,0 +1,181 @@
+// The Qt binding maps widgets to the model and back: one keystroke is one content change, the
+// program's own writes reach the widget without coming back as events, and closing the main
+// window, by its exit button or its title bar, ends the event loop.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "forms/main_window.h"
+#include "forms/page_context.h"
+#include "forms/start_up.h"
+#include "model/user_actions.h"
+#include "ui/binding.h"
+#include "ui/style.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using model::Control;
+using model::Event;
+using model::Kind;
+
+class BindingTest : public testing::Test {
+ protected:
+  BindingTest() {
+    desktop.RegisterWindowKind(
+        {.name = "TestWindow", .caption = "测试", .geometry = {10, 10, 300, 200}},
+        [this](model::Window& window) {
+          Control& edit = window.Add({.name = "输入",
+                                      .kind = Kind::EditBox,
+                                      .geometry = {10, 10, 120, 21},
+                                      .maxLength = 4,
+                                      .tabStop = true});
+          edit.On(Event::ContentChanged, [this, &edit] { changes.push_back(edit.Text()); });
+          edit.On(Event::FocusGained, [this, &edit] {
+            ++focusGained;
+            edit.SelectAll();
+          });
+          window.Add({.name = "按钮",
+                      .kind = Kind::PushButton,
+                      .geometry = {10, 40, 80, 24},
+                      .caption = "确定",
+                      .tabStop = true});
+        });
+    window = desktop.OpenWindow("TestWindow");
+    QApplication::processEvents();
+  }
+
+  QLineEdit* Edit() { return qobject_cast<QLineEdit*>(binding.WidgetOf(window->Get("输入"))); }
+
+  model::RecordingPlatform platform;
+  model::Desktop desktop{platform};
+  ui::Binding binding{desktop, "TestWindow"};
+  model::Window* window = nullptr;
+  std::vector<std::string> changes;
+  int focusGained = 0;
+};
+
+TEST_F(BindingTest, EachKeystrokeIsOneContentChange) {
+  QTest::keyClicks(Edit(), "12");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+  EXPECT_EQ(window->Get("输入").Text(), "12");
+}
+
+TEST_F(BindingTest, MaximumLengthHoldsInTheWidget) {
+  QTest::keyClicks(Edit(), "123456");
+  EXPECT_EQ(window->Get("输入").Text(), "1234");
+  EXPECT_EQ(changes.size(), 4u);
+}
+
+TEST_F(BindingTest, ProgramWritesReachTheWidgetWithoutASecondEvent) {
+  window->Get("输入").SetText("7.85");
+  QApplication::processEvents();
+  EXPECT_EQ(Edit()->text(), "7.85");
+  EXPECT_EQ(changes, (std::vector<std::string>{"7.85"}));
+  window->Get("输入").SetText("7.85");  // an unchanged text is a change in the model
+  EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(BindingTest, ModelFocusRaisesFocusGainedOnce) {
+  desktop.SetFocus(window->Get("输入"));
+  QApplication::processEvents();
+  EXPECT_EQ(focusGained, 1);
+  EXPECT_EQ(desktop.Focus(), &window->Get("输入"));
+}
+
+TEST_F(BindingTest, StatesAndColoursShow) {
+  Control& edit = window->Get("输入");
+  edit.SetReadOnly(true);
+  edit.SetEnabled(false);
+  edit.SetBackground(model::Rgb{128, 128, 128});
+  EXPECT_TRUE(Edit()->isReadOnly());
+  EXPECT_FALSE(Edit()->isEnabled());
+  EXPECT_EQ(Edit()->palette().color(QPalette::Disabled, QPalette::Base), QColor(128, 128, 128));
+  QTest::keyClicks(Edit(), "9");
+  EXPECT_TRUE(changes.empty());
+}
+
+class MainWindowBindingTest : public testing::Test {
+ protected:
+  MainWindowBindingTest() {
+    forms::RegisterMainWindow(desktop);
+    desktop.RegisterWindowKind(
+        {.name = "SampleTableWindow", .caption = "表", .geometry = {600, 50, 200, 100}},
+        [](model::Window&) {});
+    main = &forms::LoadMainWindow(desktop);
+    QApplication::processEvents();
+  }
+
+  QWidget* Widget(const char* name) { return binding.WidgetOf(main->Get(name)); }
+
+  model::RecordingPlatform platform;
+  model::Desktop desktop{platform};
+  ui::Binding binding{desktop, std::string(forms::kMainWindowName)};
+  model::Window* main = nullptr;
+};
+
+TEST_F(MainWindowBindingTest, DensityStripMirrorsTheModel) {
+  auto* chooser = qobject_cast<QComboBox*>(Widget("密度框"));
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->count(), 17);
+  EXPECT_EQ(chooser->currentText(), "常用材料密度");
+  EXPECT_FALSE(chooser->isEnabled());
+  model::ShowPage(main->Get("选择夹1"), 5);
+  EXPECT_TRUE(chooser->isEnabled());
+  model::ChooseItem(main->Get("密度框"), 15);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("密度"))->text(), "2.71");
+}
+
+TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
+  auto* tabs = dynamic_cast<ui::MultiRowTabs*>(Widget("选择夹1"));
+  ASSERT_NE(tabs, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->Page(0)->width(), forms::kPageWidth);
+  EXPECT_EQ(tabs->Page(0)->height(), forms::kPageHeight);
+}
+
+TEST_F(MainWindowBindingTest, KeepOnTopFollowsTheCheckBox) {
+  QTest::mouseClick(Widget("总在前"), Qt::LeftButton);
+  EXPECT_TRUE(main->Topmost());
+  EXPECT_TRUE(binding.WidgetOf(*main)->windowFlags() & Qt::WindowStaysOnTopHint);
+  QTest::mouseClick(Widget("总在前"), Qt::LeftButton);
+  EXPECT_FALSE(main->Topmost());
+  EXPECT_FALSE(binding.WidgetOf(*main)->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(MainWindowBindingTest, ExitButtonEndsTheLoopWithReferenceWindowOpen) {
+  forms::OpenReferenceWindow(desktop, "SampleTableWindow");
+  QWidget* table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
+  QWidget* exitButton = Widget("退出");
+  QTimer::singleShot(0, exitButton,
+                     [exitButton] { QTest::mouseClick(exitButton, Qt::LeftButton); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
+  EXPECT_FALSE(table->isVisible());
+}
+
+TEST_F(MainWindowBindingTest, TitleBarCloseEndsTheLoop) {
+  QWidget* window = binding.WidgetOf(*main);
+  QTimer::singleShot(0, window, [window] { window->close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  forms::PrepareStart();
+  QApplication app(argc, argv);
+  ui::ApplyApplicationStyle(app);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,55 @@
+// handbook-screenshot OUT.png [SCENARIO]: starts the real window (offscreen unless a platform
+// is set), replays the scenario's lines on it, and saves a picture of the main window.
+
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "forms/main_window.h"
+#include "forms/start_up.h"
+#include "tests/scenario/scenario.h"
+#include "ui/binding.h"
+#include "ui/style.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: handbook-screenshot OUT.png [SCENARIO]\n");
+    return 2;
+  }
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  forms::PrepareStart();
+  QApplication app(argc, argv);
+  ui::ApplyApplicationStyle(app);
+
+  model::RecordingPlatform platform;
+  model::Desktop desktop(platform);
+  ui::Binding binding(desktop, std::string(forms::kMainWindowName));
+  forms::RegisterMainWindow(desktop);
+  forms::LoadMainWindow(desktop);
+  QApplication::processEvents();
+
+  int failed = 0;
+  if (argc > 2) {
+    scenario::Session session(desktop, platform);
+    std::ifstream file(argv[2]);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+      const std::string failure = session.Run(line);
+      if (!failure.empty()) {
+        std::fprintf(stderr, "%s:%d: %s\n", argv[2], number, failure.c_str());
+        ++failed;
+      }
+      QApplication::processEvents();
+    }
+  }
+  model::Window* open = desktop.FindWindow(forms::kMainWindowName);
+  QWidget* window = open ? binding.WidgetOf(*open) : nullptr;
+  if (window == nullptr || !window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "could not save %s\n", argv[1]);
+    return 1;
+  }
+  return failed == 0 ? 0 : 1;
+}

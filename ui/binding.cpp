@@ -1,0 +1,386 @@
+#include "ui/binding.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "model/user_actions.h"
+#include "ui/widgets.h"
+
+namespace ui {
+
+using model::Control;
+using model::Kind;
+using model::Property;
+
+namespace {
+
+QString ToQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QColor ToQt(const model::Rgb& rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// A top-level window whose title-bar close asks the model, which destroys it.
+class TopLevel : public QWidget {
+ public:
+  explicit TopLevel(model::Window& window) : m_window(window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    model::CloseWindow(m_window);
+  }
+
+ private:
+  model::Window& m_window;
+};
+
+// Read-only edit boxes take the platform's face colour, as Windows draws them.
+QColor DefaultBase(const Control& control) {
+  const QPalette palette = QApplication::palette();
+  return control.ReadOnly() ? palette.color(QPalette::Button) : palette.color(QPalette::Base);
+}
+
+void SetForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, role, colour);
+  }
+}
+
+int KeyCode(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ? model::kKeyEnter : -1;
+}
+
+}  // namespace
+
+Binding::Binding(model::Desktop& desktop, std::string mainWindow)
+    : m_desktop(desktop), m_mainWindow(std::move(mainWindow)) {
+  m_desktop.AddObserver(this);
+}
+
+Binding::~Binding() {
+  m_desktop.RemoveObserver(this);
+  for (auto& [window, widget] : m_windows)
+    delete widget.data();
+}
+
+QWidget* Binding::WidgetOf(const model::Window& window) const {
+  const auto it = m_windows.find(&window);
+  return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+QWidget* Binding::WidgetOf(const Control& control) const {
+  const auto it = m_widgets.find(&control);
+  return it == m_widgets.end() ? nullptr : it->second.data();
+}
+
+Control* Binding::ControlOf(const QObject* widget) const {
+  const auto it = m_controls.find(widget);
+  return it == m_controls.end() ? nullptr : it->second;
+}
+
+void Binding::WindowOpened(model::Window& window) {
+  auto* top = new TopLevel(window);
+  top->setAttribute(Qt::WA_DeleteOnClose, false);
+  top->setWindowTitle(ToQt(window.Caption()));
+  const model::Rect& g = window.Geometry();
+  top->setFixedSize(g.width, g.height);
+  top->move(g.x, g.y);
+  QPalette palette = top->palette();
+  palette.setColor(QPalette::Window, ToQt(window.Background()));
+  top->setPalette(palette);
+  top->setAutoFillBackground(true);
+  m_windows[&window] = top;
+
+  for (const auto& control : window.Controls()) {
+    QWidget* widget = CreateWidget(*control, ParentWidget(*control, top));
+    if (widget == nullptr) continue;
+    m_widgets[control.get()] = widget;
+    m_controls[widget] = control.get();
+    Mirror(*control, widget);
+  }
+  top->show();
+}
+
+QWidget* Binding::ParentWidget(const Control& control, QWidget* window) const {
+  if (control.ParentTab() == nullptr) return window;
+  auto* tabs = dynamic_cast<MultiRowTabs*>(WidgetOf(*control.ParentTab()));
+  return tabs ? tabs->Page(control.ParentPage()) : window;
+}
+
+QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
+  Control* c = &control;
+  QWidget* widget = nullptr;
+  switch (control.GetKind()) {
+    case Kind::EditBox:
+      if (control.MultiLine()) {
+        auto* text = new QPlainTextEdit(parent);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        widget = text;
+      } else {
+        auto* edit = new QLineEdit(parent);
+        if (control.MaxLength() > 0) edit->setMaxLength(control.MaxLength());
+        connect(edit, &QLineEdit::textEdited, this,
+                [c](const QString& text) { model::UserEdit(*c, text.toStdString()); });
+        widget = edit;
+      }
+      break;
+    case Kind::DropDownList: {
+      auto* list = new DropDownList(parent);
+      list->setPlaceholderText(ToQt(control.Placeholder()));
+      list->onListOpening = [c] { model::OpenList(*c); };
+      list->onWheel = [c](int delta) { model::TurnWheel(*c, delta); };
+      connect(list, &QComboBox::activated, this, [c](int index) { model::SelectItem(*c, index); });
+      widget = list;
+      break;
+    }
+    case Kind::ListBox: {
+      auto* list = new ListBox(parent);
+      list->onChosen = [c](int row) { model::ChooseItem(*c, row); };
+      connect(list, &QListWidget::currentRowChanged, this,
+              [c](int row) { model::SelectItem(*c, row); });
+      widget = list;
+      break;
+    }
+    case Kind::RadioButton: {
+      auto* radio = new QRadioButton(ToQt(control.Caption()), parent);
+      radio->setAutoExclusive(false);  // the model keeps one radio of a group on
+      connect(radio, &QRadioButton::clicked, this, [c] { model::Click(*c); });
+      widget = radio;
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* check = new QCheckBox(ToQt(control.Caption()), parent);
+      connect(check, &QCheckBox::clicked, this, [c] { model::Click(*c); });
+      widget = check;
+      break;
+    }
+    case Kind::PushButton: {
+      auto* button = new QPushButton(ToQt(control.Caption()), parent);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [c] { model::Click(*c); });
+      widget = button;
+      break;
+    }
+    case Kind::TabControl: {
+      auto* tabs = new MultiRowTabs(parent);
+      const model::Rect& g = control.Geometry();
+      tabs->resize(g.width, g.height);
+      for (const model::TabPage& page : control.Pages()) {
+        tabs->AddPage(ToQt(page.caption), ToQt(page.hint));
+      }
+      tabs->onPageChosen = [c](int page) { model::ShowPage(*c, page); };
+      widget = tabs;
+      break;
+    }
+    case Kind::PictureBox: {
+      auto* picture = new PictureBox(ToQt(control.Image()), parent);
+      picture->onDoubleClick = [c] { model::DoubleClick(*c); };
+      widget = picture;
+      break;
+    }
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
+      break;
+    }
+    case Kind::GroupBox:
+      widget = new QGroupBox(ToQt(control.Caption()), parent);
+      break;
+    case Kind::Separator: {
+      auto* line = new QFrame(parent);
+      const model::Rect& g = control.Geometry();
+      line->setFrameShape(g.width >= g.height ? QFrame::HLine : QFrame::VLine);
+      line->setFrameShadow(QFrame::Sunken);
+      widget = line;
+      break;
+    }
+    case Kind::Hyperlink: {
+      auto* link = new QLabel(parent);
+      const QString address = ToQt(control.Caption()).toHtmlEscaped();
+      link->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
+      link->setOpenExternalLinks(true);
+      widget = link;
+      break;
+    }
+    case Kind::Timer: {
+      auto* timer = new QTimer(parent);
+      connect(timer, &QTimer::timeout, this, [c] { model::TimerTick(*c); });
+      timer->start(control.PeriodMs());
+      m_timers[c] = timer;
+      return nullptr;
+    }
+  }
+  const model::Rect& g = control.Geometry();
+  widget->setGeometry(g.x, g.y, g.width, g.height);
+  if (control.FontPointSize() > 0) {
+    QFont font = widget->font();
+    font.setPointSize(control.FontPointSize());
+    widget->setFont(font);
+  }
+  widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  if (control.GetKind() == Kind::Label || control.GetKind() == Kind::GroupBox ||
+      control.GetKind() == Kind::Separator || control.GetKind() == Kind::PictureBox ||
+      control.GetKind() == Kind::Hyperlink) {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  ApplyColours(control, widget);
+  Watch(control, widget);
+  return widget;
+}
+
+void Binding::Watch(Control& control, QWidget* widget) {
+  widget->installEventFilter(this);
+  m_controls[widget] = &control;
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+  Control* control = ControlOf(watched);
+  if (control == nullptr) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusIn && !m_movingFocus) {
+    model::UserFocus(*control);
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = KeyCode(*static_cast<QKeyEvent*>(event));
+    if (key >= 0 && control->Handles(model::Event::KeyDown)) {
+      model::PressKey(*control, key);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Binding::ApplyColours(const Control& control, QWidget* widget) {
+  QPalette palette = widget->palette();
+  if (control.TextColor()) {
+    const QColor text = ToQt(*control.TextColor());
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+      SetForAllGroups(palette, role, text);
+    }
+  }
+  if (control.GetKind() == Kind::EditBox) {
+    SetForAllGroups(palette, QPalette::Base,
+                    control.Background() ? ToQt(*control.Background()) : DefaultBase(control));
+  } else if (control.Background()) {
+    SetForAllGroups(palette, QPalette::Window, ToQt(*control.Background()));
+    widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+void Binding::Mirror(Control& control, QWidget* widget) {
+  const QSignalBlocker blocker(widget);
+  widget->setEnabled(control.Enabled());
+  widget->setVisible(control.Visible());
+  const QString text = ToQt(control.Text());
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (edit->text() != text) edit->setText(text);
+    edit->setReadOnly(control.ReadOnly());
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+    if (plain->toPlainText() != text) plain->setPlainText(text);
+    plain->setReadOnly(control.ReadOnly());
+  } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    if (list->count() != static_cast<int>(control.Items().size())) {
+      list->clear();
+      for (const std::string& item : control.Items())
+        list->addItem(ToQt(item));
+      list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
+    }
+    list->setCurrentIndex(control.CurrentItem());
+  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+    if (box->count() != static_cast<int>(control.Items().size())) {
+      box->clear();
+      for (const std::string& item : control.Items())
+        box->addItem(ToQt(item));
+    }
+    box->setCurrentRow(control.CurrentItem());
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setChecked(control.Checked());
+    button->setText(text);
+  } else if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
+    tabs->SetCurrentPage(control.CurrentPage());
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (control.GetKind() == Kind::Label) label->setText(text);
+  }
+}
+
+void Binding::ControlChanged(Control& control, Property property) {
+  QWidget* widget = WidgetOf(control);
+  if (widget == nullptr) return;
+  if (property == Property::SelectAll) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      edit->selectAll();
+      // A mouse click that gave the focus would move the caret afterwards: select again then.
+      QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus()) edit->selectAll();
+      });
+    }
+    return;
+  }
+  if (property == Property::Background || property == Property::ReadOnly) {
+    ApplyColours(control, widget);
+  }
+  Mirror(control, widget);
+}
+
+void Binding::FocusChanged(Control& control) {
+  QWidget* widget = WidgetOf(control);
+  if (widget == nullptr) return;
+  m_movingFocus = true;
+  widget->setFocus(Qt::OtherFocusReason);
+  m_movingFocus = false;
+}
+
+void Binding::WindowRaised(model::Window& window) {
+  if (QWidget* top = WidgetOf(window)) {
+    top->raise();
+    top->activateWindow();
+  }
+}
+
+void Binding::TopmostChanged(model::Window& window) {
+  QWidget* top = WidgetOf(window);
+  if (top == nullptr) return;
+  top->setWindowFlag(Qt::WindowStaysOnTopHint, window.Topmost());
+  top->show();  // changing a window flag hides the window
+}
+
+void Binding::WindowDestroyed(model::Window& window) {
+  const bool isMain = window.Name() == m_mainWindow;
+  for (const auto& control : window.Controls()) {
+    if (QWidget* widget = WidgetOf(*control)) m_controls.erase(widget);
+    m_widgets.erase(control.get());
+    // The model's timer is gone: its widget timer must not tick into it again.
+    if (const auto timer = m_timers.find(control.get()); timer != m_timers.end()) {
+      if (timer->second) timer->second->stop();
+      m_timers.erase(timer);
+    }
+  }
+  if (QWidget* top = WidgetOf(window)) {
+    top->hide();
+    top->deleteLater();
+  }
+  m_windows.erase(&window);
+  if (isMain) {
+    // The program ends with its main window; reference windows close with it.
+    for (auto& [other, widget] : m_windows) {
+      if (widget) widget->hide();
+    }
+    QCoreApplication::quit();
+  }
+}
+
+}  // namespace ui

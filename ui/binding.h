@@ -1,0 +1,55 @@
+#pragma once
+// Binds the control model to Qt widgets: builds a widget for every control of every open
+// window, mirrors every model change into its widget, and turns user actions on the widgets
+// into the model's user-action entry points. Programmatic mirroring never comes back as an
+// event: widgets report user actions only (textEdited, activated, clicked …), and every
+// model-to-widget write runs under a QSignalBlocker.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "model/desktop.h"
+
+namespace ui {
+
+class Binding : public QObject, private model::Observer {
+ public:
+  // The event loop ends when the window named `mainWindow` is destroyed.
+  Binding(model::Desktop& desktop, std::string mainWindow);
+  ~Binding() override;
+
+  QWidget* WidgetOf(const model::Window& window) const;
+  QWidget* WidgetOf(const model::Control& control) const;
+  model::Control* ControlOf(const QObject* widget) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ControlChanged(model::Control& control, model::Property property) override;
+  void FocusChanged(model::Control& control) override;
+  void WindowOpened(model::Window& window) override;
+  void WindowRaised(model::Window& window) override;
+  void WindowDestroyed(model::Window& window) override;
+  void TopmostChanged(model::Window& window) override;
+
+  QWidget* CreateWidget(model::Control& control, QWidget* parent);
+  QWidget* ParentWidget(const model::Control& control, QWidget* window) const;
+  void Mirror(model::Control& control, QWidget* widget);
+  void ApplyColours(const model::Control& control, QWidget* widget);
+  void Watch(model::Control& control, QWidget* widget);
+
+  model::Desktop& m_desktop;
+  std::string m_mainWindow;
+  std::map<const model::Window*, QPointer<QWidget>> m_windows;
+  std::map<const model::Control*, QPointer<QWidget>> m_widgets;
+  std::map<const QObject*, model::Control*> m_controls;
+  std::map<const model::Control*, QPointer<QTimer>> m_timers;
+  bool m_movingFocus = false;
+};
+
+}  // namespace ui

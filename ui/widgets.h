@@ -1,0 +1,74 @@
+#pragma once
+// Widgets whose user actions Qt does not report as signals of their own: the list-opening and
+// the wheel of a drop-down list, a list box's mouse choice, a picture's double-click.
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QSvgRenderer;
+class QStackedWidget;
+class QToolButton;
+
+namespace ui {
+
+class DropDownList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> onListOpening;
+  std::function<void(int delta)> onWheel;
+
+ protected:
+  void showPopup() override;
+  void wheelEvent(QWheelEvent* event) override;
+};
+
+class ListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void(int row)> onChosen;  // a click on an item, also the current one
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Draws one of the program's pictures, scaled to fit its box with its proportions kept.
+class PictureBox : public QWidget {
+ public:
+  PictureBox(const QString& image, QWidget* parent);
+  std::function<void()> onDoubleClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QSvgRenderer* m_renderer;
+};
+
+// A tab control whose tabs wrap into as many rows as its width needs, each row stretched to the
+// full width, so that every caption stays readable (eleven pages do not fit one row).
+class MultiRowTabs : public QWidget {
+ public:
+  explicit MultiRowTabs(QWidget* parent);
+  // Adds a page; its hint shows in red while the pointer rests on the tab.
+  QWidget* AddPage(const QString& caption, const QString& hint);
+  QWidget* Page(int index) const;
+  void SetCurrentPage(int index);
+  std::function<void(int page)> onPageChosen;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Arrange();
+
+  std::vector<QToolButton*> m_tabs;
+  QWidget* m_frame;
+  QStackedWidget* m_pages;
+};
+
+}  // namespace ui
