@@ -7,6 +7,7 @@
 #include "core/number.h"
 #include "data/material_density_table.h"
 #include "forms/density_strip.h"
+#include "forms/h_section_page.h"
 #include "forms/pages.h"
 
 namespace forms {
@@ -29,7 +30,7 @@ struct PageEntry {
 };
 
 const PageEntry kPages[] = {
-    {"热轧H型钢", "热轧H型钢截面特性及重量计算", nullptr},
+    {"热轧H型钢", "热轧H型钢截面特性及重量计算", BuildHSectionPage},
     {"焊接H型钢", "焊接H型钢截面特性及重量计算", nullptr},
     {"热轧工字钢", "热轧工字钢截面特性及重量计算", nullptr},
     {"热轧 槽钢", "热轧槽钢截面特性及重量计算", nullptr},

@@ -1,0 +1,227 @@
+#include "forms/h_section_page.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/h_section_tables.h"
+#include "forms/shared_handlers.h"
+
+namespace forms {
+
+using model::Control;
+using model::ControlSpec;
+using model::Event;
+using model::Kind;
+using model::Window;
+
+namespace {
+
+// The fields a catalogue row fills, in the order of its value texts and of the writes: h, b,
+// tw, t, r (mm), area (cm²), mass per metre (kg/m).
+constexpr std::array<std::string_view, 7> kSectionFields{
+    "高度", "宽度", "腹板厚度", "翼缘厚度", "圆角", "截面积", "理论重量",
+};
+
+// Every variant combo stands in this one slot under 标签15; at most one of them is visible.
+constexpr model::Rect kVariantSlot{12, 62, 132, 21};
+
+// Upper left the designation and, under 标签15, the variant slot (the combos are added between
+// these two tables, so that the tab order runs 规格, variant, 计算长度). Upper right the
+// dimensions, lower left the sketch, lower right the masses. Group boxes come before the
+// controls drawn on them.
+constexpr ControlSpec kDesignationControls[] = {
+    {.name = "分组框2",
+     .kind = Kind::GroupBox,
+     .geometry = {4, 2, 148, 86},
+     .caption = "选择规格："},
+    {.name = "规格",
+     .kind = Kind::DropDownList,
+     .geometry = {12, 20, 132, 21},
+     .tabStop = true,
+     .placeholder = "请选择规格"},
+    {.name = "标签15", .kind = Kind::Label, .geometry = {12, 44, 72, 16}, .caption = "分支选项："},
+};
+
+constexpr ControlSpec kSectionControls[] = {
+    {.name = "分组框1",
+     .kind = Kind::GroupBox,
+     .geometry = {156, 2, 328, 78},
+     .caption = "截面属性："},
+    {.name = "标签1", .kind = Kind::Label, .geometry = {164, 25, 64, 16}, .caption = "高度(h)："},
+    {.name = "高度",
+     .kind = Kind::EditBox,
+     .geometry = {228, 22, 38, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签2", .kind = Kind::Label, .geometry = {270, 25, 58, 16}, .caption = "宽度(b)："},
+    {.name = "宽度",
+     .kind = Kind::EditBox,
+     .geometry = {328, 22, 38, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签3",
+     .kind = Kind::Label,
+     .geometry = {370, 25, 68, 16},
+     .caption = "腹板厚(tw)："},
+    // Editable, yet nothing reads it: a typed text stays until the next fill or clearing.
+    {.name = "腹板厚度",
+     .kind = Kind::EditBox,
+     .geometry = {438, 22, 38, 21},
+     .textColor = model::kBlue},
+    {.name = "标签4", .kind = Kind::Label, .geometry = {164, 53, 64, 16}, .caption = "翼缘厚(t)："},
+    {.name = "翼缘厚度",
+     .kind = Kind::EditBox,
+     .geometry = {228, 50, 38, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签5", .kind = Kind::Label, .geometry = {270, 53, 58, 16}, .caption = "圆角(r)："},
+    {.name = "圆角",
+     .kind = Kind::EditBox,
+     .geometry = {328, 50, 38, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签8", .kind = Kind::Label, .geometry = {370, 53, 106, 16}, .caption = "单位：(mm)"},
+
+    {.name = "热H", .kind = Kind::PictureBox, .geometry = {12, 92, 131, 156}, .image = "h_section"},
+
+    {.name = "分组框3",
+     .kind = Kind::GroupBox,
+     .geometry = {156, 84, 328, 164},
+     .caption = "重量计算："},
+    {.name = "标签125",
+     .kind = Kind::Label,
+     .geometry = {200, 107, 64, 16},
+     .caption = "横截面积："},
+    {.name = "截面积",
+     .kind = Kind::EditBox,
+     .geometry = {266, 104, 132, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签162", .kind = Kind::Label, .geometry = {404, 107, 40, 16}, .caption = "c㎡"},
+    {.name = "标签9", .kind = Kind::Label, .geometry = {200, 137, 64, 16}, .caption = "每米单重："},
+    {.name = "理论重量",
+     .kind = Kind::EditBox,
+     .geometry = {266, 134, 132, 21},
+     .textColor = model::kBlue,
+     .readOnly = true},
+    {.name = "标签10", .kind = Kind::Label, .geometry = {404, 137, 40, 16}, .caption = "Kg/m"},
+    {.name = "标签11",
+     .kind = Kind::Label,
+     .geometry = {200, 167, 64, 16},
+     .caption = "计算长度："},
+    {.name = "计算长度",
+     .kind = Kind::EditBox,
+     .geometry = {266, 164, 132, 21},
+     .textColor = model::kRed,
+     .background = model::kWhite,
+     .maxLength = 10,
+     .tabStop = true},
+    {.name = "标签12", .kind = Kind::Label, .geometry = {404, 167, 40, 16}, .caption = "m"},
+    {.name = "分隔条2", .kind = Kind::Separator, .geometry = {172, 195, 296, 2}},
+    {.name = "标签13",
+     .kind = Kind::Label,
+     .geometry = {200, 207, 64, 16},
+     .caption = "重量总计："},
+    {.name = "重量总计",
+     .kind = Kind::EditBox,
+     .geometry = {266, 204, 132, 21},
+     .textColor = model::kRed,
+     .readOnly = true},
+    {.name = "标签14", .kind = Kind::Label, .geometry = {404, 207, 40, 16}, .caption = "Kg"},
+};
+
+// The nominal designation in 规格 that shows this variant combo.
+std::string_view NominalDesignationOf(std::string_view combo) {
+  for (const data::HDesignationItem& item : data::HDesignationItems) {
+    if (item.combo == combo) return item.item;
+  }
+  return {};
+}
+
+// Empties the length first: its change runs UpdateTotalMass, which shows the total 0. The
+// section fields carry no handler.
+void FillHFields(Window& main, const std::array<std::string_view, 7>& values) {
+  main.Get("计算长度").SetText("");
+  for (std::size_t i = 0; i < kSectionFields.size(); ++i) {
+    main.Get(kSectionFields[i]).SetText(values[i]);
+  }
+}
+
+}  // namespace
+
+void SelectHDesignation(Window& main) {
+  const std::string designation = main.Get("规格").CurrentText();
+  // Every combo's visibility is written, also where it stays as it was; a nominal row hides all.
+  for (std::string_view combo : data::HVariantCombos) {
+    main.Get(combo).SetVisible(designation == NominalDesignationOf(combo));
+  }
+  for (const auto& row : data::HNominalTable) {
+    if (row.designation == designation) {
+      FillHFields(main, row.values);
+      return;
+    }
+  }
+  // A designation with variants writes nothing: the fields keep what they show.
+}
+
+void SelectHVariant(Control& combo) {
+  const std::string variant = combo.CurrentText();
+  for (const data::HVariantRow& entry : data::HVariantTable) {
+    if (entry.combo == combo.Name() && entry.row.designation == variant) {
+      FillHFields(combo.GetWindow(), entry.row.values);
+      return;
+    }
+  }
+}
+
+void ClearHFields(Window& main) {
+  main.Get("计算长度").SetText("");
+  for (std::string_view field : kSectionFields) {
+    main.Get(field).SetText("");
+  }
+}
+
+void BuildHSectionPage(PageContext& context) {
+  Window& main = context.window;
+  for (const ControlSpec& spec : kDesignationControls) {
+    main.Add(spec, context.page);
+  }
+  Control& designations = main.Get("规格");
+  std::vector<std::string> items;
+  for (const data::HDesignationItem& item : data::HDesignationItems) {
+    items.emplace_back(item.item);
+  }
+  designations.SetItems(std::move(items));
+  designations.On(Event::ItemSelected, [&main] { SelectHDesignation(main); });
+  designations.On(Event::ListOpening, [&main] { ClearHFields(main); });
+  // The wheel's two values are read by nobody; the current item stays where it is.
+  designations.On(Event::Wheel, [&main] { ClearHFields(main); });
+
+  for (std::string_view name : data::HVariantCombos) {
+    Control& combo = main.Add({.name = name,
+                               .kind = Kind::DropDownList,
+                               .geometry = kVariantSlot,
+                               .tabStop = true,
+                               .visible = false},
+                              context.page);
+    std::vector<std::string> variants;
+    for (const data::HVariantRow& entry : data::HVariantTable) {
+      if (entry.combo == name) variants.emplace_back(entry.row.designation);
+    }
+    combo.SetItems(std::move(variants));
+    combo.On(Event::ItemSelected, [&combo] { SelectHVariant(combo); });
+    combo.On(Event::ListOpening, [&main] { ClearHFields(main); });
+  }
+
+  for (const ControlSpec& spec : kSectionControls) {
+    main.Add(spec, context.page);
+  }
+
+  Control& length = main.Get("计算长度");
+  BindTotalMass(main.Get("理论重量"), length, main.Get("重量总计"), {&length});
+  BindSelectAllOnFocus(length);
+}
+
+}  // namespace forms
