@@ -1,6 +1,7 @@
 #include "model/control.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "model/desktop.h"
@@ -107,7 +108,11 @@ void Control::SetCurrentPage(int page) {
 }
 
 void Control::On(Event event, Handler handler) {
-  assert(!m_handlers.contains(event) && "one handler per control and event kind");
+  if (m_handlers.contains(event)) {
+    // A second handler would silently never run: a programming error in a page's bindings.
+    std::fprintf(stderr, "%s: one handler per control and event kind\n", m_name.c_str());
+    std::abort();
+  }
   m_handlers.emplace(event, std::move(handler));
 }
 

@@ -1,10 +1,21 @@
 #include "model/window.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/desktop.h"
 
 namespace model {
+
+namespace {
+
+// A page that names a control it did not declare is a programming error: stop at once.
+[[noreturn]] void Fail(std::string_view name, const char* what) {
+  std::fprintf(stderr, "%.*s %s\n", static_cast<int>(name.size()), name.data(), what);
+  std::abort();
+}
+
+}  // namespace
 
 Window::Window(Desktop& desktop, const WindowSpec& spec)
     : m_desktop(desktop),
@@ -14,7 +25,7 @@ Window::Window(Desktop& desktop, const WindowSpec& spec)
       m_background(spec.background) {}
 
 Control& Window::Add(const ControlSpec& spec, PageRef parent) {
-  assert(Find(spec.name) == nullptr && "control names are unique within a window");
+  if (Find(spec.name) != nullptr) Fail(spec.name, "declared twice");
   m_controls.push_back(std::make_unique<Control>(*this, spec, parent.tab, parent.page));
   return *m_controls.back();
 }
@@ -28,7 +39,7 @@ Control* Window::Find(std::string_view name) const {
 
 Control& Window::Get(std::string_view name) const {
   Control* control = Find(name);
-  assert(control != nullptr && "the window declares this control");
+  if (control == nullptr) Fail(name, "is not a control of this window");
   return *control;
 }
 

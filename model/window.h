@@ -14,9 +14,9 @@ namespace model {
 class Desktop;
 
 struct WindowSpec {
-  std::string_view name;
-  std::string_view caption;
-  Rect geometry;  // position of the outer frame, size of the client area
+  std::string_view name{};
+  std::string_view caption{};
+  Rect geometry{};  // position of the outer frame, size of the client area
   Rgb background{240, 240, 240};
 };
 
