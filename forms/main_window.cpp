@@ -6,6 +6,7 @@
 
 #include "core/number.h"
 #include "data/material_density_table.h"
+#include "forms/clock_line.h"
 #include "forms/density_strip.h"
 #include "forms/h_section_page.h"
 #include "forms/pages.h"
@@ -109,6 +110,7 @@ void BuildMainWindow(Window& main) {
   chooser.On(Event::ItemSelected, [&main] { ChooseMaterialDensity(main); });
   main.Get("总在前").On(Event::Click, [&main] { ApplyAlwaysOnTop(main); });
   main.Get("退出").On(Event::Click, [&main] { ExitProgram(main); });
+  main.Get("时钟1").On(Event::Tick, [&main] { UpdateClockLine(main); });
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ void Control::SelectAll() {
   Changed(static_cast<int>(Property::SelectAll));
 }
 
+void Control::SetToolTip(std::string_view toolTip) {
+  if (m_toolTip == toolTip) return;
+  m_toolTip = toolTip;
+  Changed(static_cast<int>(Property::ToolTip));
+}
+
 void Control::AddPage(TabPage page) {
   m_pages.push_back(std::move(page));
   Changed(static_cast<int>(Property::Pages));

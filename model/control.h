@@ -138,6 +138,7 @@ class Control {
   const std::vector<TabPage>& Pages() const { return m_pages; }
   int CurrentPage() const { return m_currentPage; }
   bool AllSelected() const { return m_allSelected; }
+  const std::string& ToolTip() const { return m_toolTip; }
   // Whether the control is shown: itself visible and its tab page is the current one.
   bool Shown() const;
 
@@ -152,6 +153,7 @@ class Control {
   void SetCurrentItem(int index);  // raises no event
   void SetItems(std::vector<std::string> items);
   void SelectAll();
+  void SetToolTip(std::string_view toolTip);
   void AddPage(TabPage page);
   void SetCurrentPage(int page);  // raises no event
 
@@ -195,6 +197,7 @@ class Control {
   std::vector<TabPage> m_pages;
   int m_currentPage = 0;
   bool m_allSelected = false;
+  std::string m_toolTip;
 
   std::map<Event, Handler> m_handlers;
 };

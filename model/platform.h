@@ -57,6 +57,7 @@ enum class Property {
   Pages,
   CurrentPage,
   SelectAll,
+  ToolTip,
 };
 
 class Observer {

@@ -285,6 +285,7 @@ void Binding::Mirror(Control& control, QWidget* widget) {
   const QSignalBlocker blocker(widget);
   widget->setEnabled(control.Enabled());
   widget->setVisible(control.Visible());
+  widget->setToolTip(ToQt(control.ToolTip()));
   const QString text = ToQt(control.Text());
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);

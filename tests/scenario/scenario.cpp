@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "forms/main_window.h"
@@ -43,6 +44,30 @@ std::string RgbText(const std::optional<model::Rgb>& colour) {
   if (!colour) return "default";
   return "(" + std::to_string(colour->r) + "," + std::to_string(colour->g) + "," +
          std::to_string(colour->b) + ")";
+}
+
+// "255, 255, 255" or "(255,255,255)" as RgbText writes it.
+std::string NormalizedRgb(std::string_view text) {
+  std::string rgb(text);
+  std::erase(rgb, ' ');
+  if (!rgb.empty() && rgb.front() != '(' && rgb != "default") rgb = "(" + rgb + ")";
+  return rgb;
+}
+
+// The state a `check` line reads, as the text it compares with.
+std::optional<std::string> PropertyText(const Control& c, std::string_view property,
+                                        const model::Desktop& desktop) {
+  if (property == "visible") return YesNo(c.Visible());
+  if (property == "enabled") return YesNo(c.Enabled());
+  if (property == "readonly") return YesNo(c.ReadOnly());
+  if (property == "checked") return YesNo(c.Checked());
+  if (property == "focus") return YesNo(desktop.Focus() == &c);
+  if (property == "background") return RgbText(c.Background());
+  if (property == "tooltip") return c.ToolTip();
+  if (property == "current") {
+    return std::to_string(c.GetKind() == Kind::TabControl ? c.CurrentPage() : c.CurrentItem());
+  }
+  return std::nullopt;
 }
 
 // Item ARG of a list: its text, or #index.
@@ -249,30 +274,11 @@ std::string Session::Act(std::string_view verb, std::string_view rest) {
   }
   if (verb == "check") {
     const auto [property, expected] = SplitWord(arg);
-    std::string actual;
-    if (property == "visible")
-      actual = YesNo(c.Visible());
-    else if (property == "enabled")
-      actual = YesNo(c.Enabled());
-    else if (property == "readonly")
-      actual = YesNo(c.ReadOnly());
-    else if (property == "checked")
-      actual = YesNo(c.Checked());
-    else if (property == "focus")
-      actual = YesNo(m_desktop.Focus() == &c);
-    else if (property == "current") {
-      actual = std::to_string(c.GetKind() == Kind::TabControl ? c.CurrentPage() : c.CurrentItem());
-    } else if (property == "background") {
-      actual = RgbText(c.Background());
-      std::string want(expected);
-      want.erase(std::remove(want.begin(), want.end(), ' '), want.end());
-      if (!want.empty() && want.front() != '(' && want != "default") want = "(" + want + ")";
-      return actual == want ? "" : std::string(name) + " background is " + actual;
-    } else {
-      return "unknown property " + std::string(property);
-    }
-    return actual == expected ? ""
-                              : std::string(name) + " " + std::string(property) + " is " + actual;
+    const std::optional<std::string> actual = PropertyText(c, property, m_desktop);
+    if (!actual) return "unknown property " + std::string(property);
+    const std::string want = property == "background" ? NormalizedRgb(expected) : Unquote(expected);
+    return *actual == want ? ""
+                           : std::string(name) + " " + std::string(property) + " is " + *actual;
   }
   return "unknown action " + std::string(verb);
 }

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
+#include "forms/clock_line.h"
 #include "forms/main_window.h"
 #include "forms/page_context.h"
 #include "forms/start_up.h"
@@ -140,6 +142,21 @@ TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
   QApplication::processEvents();
   EXPECT_EQ(tabs->Page(0)->width(), forms::kPageWidth);
   EXPECT_EQ(tabs->Page(0)->height(), forms::kPageHeight);
+}
+
+TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
+  // The longest lines: a three-character month (a leap month or 十一月) and the widest digits.
+  model::RecordingPlatform& clock = platform;
+  for (const model::LocalDateTime moment :
+       {model::LocalDateTime{2009, 7, 15, 14, 5, 9}, model::LocalDateTime{2009, 6, 28, 20, 58, 58},
+        model::LocalDateTime{2000, 12, 28, 23, 58, 58}}) {
+    clock.now = moment;
+    forms::UpdateClockLine(*main);
+    auto* label = qobject_cast<QLabel*>(Widget("时间"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
 }
 
 TEST_F(MainWindowBindingTest, KeepOnTopFollowsTheCheckBox) {
