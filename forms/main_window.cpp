@@ -10,6 +10,7 @@
 #include "forms/density_strip.h"
 #include "forms/h_section_page.h"
 #include "forms/pages.h"
+#include "forms/welded_h_page.h"
 
 namespace forms {
 
@@ -32,7 +33,7 @@ struct PageEntry {
 
 const PageEntry kPages[] = {
     {"热轧H型钢", "热轧H型钢截面特性及重量计算", BuildHSectionPage},
-    {"焊接H型钢", "焊接H型钢截面特性及重量计算", nullptr},
+    {"焊接H型钢", "焊接H型钢截面特性及重量计算", BuildWeldedHPage},
     {"热轧工字钢", "热轧工字钢截面特性及重量计算", nullptr},
     {"热轧 槽钢", "热轧槽钢截面特性及重量计算", nullptr},
     {"热轧 角钢", "热轧角钢截面特性及重量计算", nullptr},

@@ -1,0 +1,42 @@
+#pragma once
+// Welded (built-up) H section from its plate sizes: the working areas in mm², the area in cm²
+// and the mass per metre in kg/m at the density of steel.
+
+namespace calc {
+
+enum class WeldedHMode {
+  Symmetric,   // two equal flanges b × t
+  Asymmetric,  // top flange b × t, bottom flange b1 × t1
+};
+
+// Plate sizes in mm as read from the fields; b1 and t1 count only in asymmetric mode.
+struct WeldedHDimensions {
+  double h = 0;   // section height
+  double b = 0;   // flange width (top flange)
+  double tw = 0;  // web thickness
+  double t = 0;   // flange thickness (top flange)
+  double r = 0;   // fillet radius
+  double b1 = 0;  // bottom flange width
+  double t1 = 0;  // bottom flange thickness
+};
+
+// The page's working values in mm², held in single precision: each is stored as soon as it is
+// computed and every later step reads the stored value, so the last shown digit depends on it.
+struct WeldedHWorkingValues {
+  float WeldedHFlangeArea = 0;
+  float WeldedHWebArea = 0;
+  float WeldedHFilletSquare = 0;  // r × r
+  float WeldedHFilletCircle = 0;  // π × r × r / 4
+  float WeldedHArea = 0;          // the whole section
+};
+
+// The five working values for these plates, computed in the order of the members.
+WeldedHWorkingValues ComputeWeldedH(WeldedHMode mode, const WeldedHDimensions& plates);
+
+// The area shown in cm²: whole mm² / 100, so at most two decimals, cut rather than rounded.
+double WeldedHAreaInCm2(float area);
+
+// The mass per metre in kg/m from the single-precision area in mm², cut to three decimals.
+double WeldedHMassPerMetre(float area);
+
+}  // namespace calc

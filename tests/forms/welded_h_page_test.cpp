@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/main_window.h"
+#include "forms/page_context.h"
+#include "model/desktop.h"
+#include "model/user_actions.h"
+
+namespace {
+
+using model::Control;
+using model::Kind;
+
+constexpr int kWeldedHPage = 1;  // 选择夹1 counts from 0
+
+class WeldedHPageTest : public testing::Test {
+ protected:
+  WeldedHPageTest() {
+    forms::RegisterMainWindow(desktop);
+    main = &forms::LoadMainWindow(desktop);
+    model::ShowPage(main->Get("选择夹1"), kWeldedHPage);
+  }
+
+  std::vector<const Control*> PageControls() const {
+    std::vector<const Control*> controls;
+    for (const auto& control : main->Controls()) {
+      if (control->ParentTab() != nullptr && control->ParentPage() == kWeldedHPage) {
+        controls.push_back(control.get());
+      }
+    }
+    return controls;
+  }
+
+  void TypeCase1() {
+    for (const auto& [field, text] : {std::pair{"高度1", "200"},
+                                      {"宽度1", "100"},
+                                      {"腹板1", "6"},
+                                      {"翼板1", "8"},
+                                      {"圆角1", "10"},
+                                      {"计算长度1", "6"}}) {
+      model::TypeText(main->Get(field), text);
+    }
+  }
+
+  model::RecordingPlatform platform;
+  model::Desktop desktop{platform};
+  model::Window* main = nullptr;
+};
+
+bool Overlap(const model::Rect& a, const model::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const model::Rect& inner, const model::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Every control fits the page, and no two overlap, apart from the group boxes that frame
+// them and the two sketches, which share one place and are never shown together.
+TEST_F(WeldedHPageTest, ControlsFitThePageWithoutOverlapping) {
+  const std::vector<const Control*> controls = PageControls();
+  ASSERT_FALSE(controls.empty());
+  for (const Control* c : controls) {
+    EXPECT_TRUE(Inside(c->Geometry(), {0, 0, forms::kPageWidth, forms::kPageHeight})) << c->Name();
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const Control& a = *controls[i];
+      const Control& b = *controls[j];
+      if (a.GetKind() == Kind::GroupBox || b.GetKind() == Kind::GroupBox) continue;
+      if (a.GetKind() == Kind::PictureBox && b.GetKind() == Kind::PictureBox) continue;
+      EXPECT_FALSE(Overlap(a.Geometry(), b.Geometry())) << a.Name() << " / " << b.Name();
+    }
+  }
+  for (const char* name : {"高度1", "宽度1", "腹板1", "翼板1", "圆角1", "宽度11", "翼板11"}) {
+    EXPECT_TRUE(Inside(main->Get(name).Geometry(), main->Get("分组框4").Geometry())) << name;
+  }
+  for (const char* name : {"横截面积1", "理论重量1", "计算长度1", "重量总计1"}) {
+    EXPECT_TRUE(Inside(main->Get(name).Geometry(), main->Get("分组框5").Geometry())) << name;
+  }
+}
+
+// Tab moves through the inputs only; results are read-only and skipped.
+TEST_F(WeldedHPageTest, InputsAreTabStopsAndResultsAreNot) {
+  for (const char* name :
+       {"高度1", "宽度1", "腹板1", "翼板1", "圆角1", "宽度11", "翼板11", "计算长度1"}) {
+    EXPECT_TRUE(main->Get(name).TabStop()) << name;
+  }
+  for (const char* name : {"横截面积1", "理论重量1", "重量总计1"}) {
+    EXPECT_FALSE(main->Get(name).TabStop()) << name;
+    EXPECT_TRUE(main->Get(name).ReadOnly()) << name;
+  }
+}
+
+// A dimension change shows the mode again, whatever the bottom-flange fields show.
+TEST_F(WeldedHPageTest, DimensionChangeRestoresTheModeDisplay) {
+  Control& b1 = main->Get("宽度11");
+  b1.SetEnabled(true);
+  b1.SetReadOnly(false);
+  b1.SetBackground(model::kWhite);
+  main->Get("不对称H").SetVisible(true);
+
+  model::TypeText(main->Get("高度1"), "2");
+
+  EXPECT_FALSE(b1.Enabled());
+  EXPECT_TRUE(b1.ReadOnly());
+  EXPECT_EQ(b1.Background(), (model::Rgb{128, 128, 128}));
+  EXPECT_FALSE(main->Get("不对称H").Visible());
+  EXPECT_TRUE(main->Get("对称H").Visible());
+}
+
+// With neither radio button on there is no mode, and a dimension change writes nothing.
+TEST_F(WeldedHPageTest, NoModeNoResults) {
+  TypeCase1();
+  main->Get("对称H框").SetChecked(false);
+  model::TypeText(main->Get("高度1"), "4");
+  EXPECT_EQ(main->Get("横截面积1").Text(), "27.89");
+  EXPECT_EQ(main->Get("理论重量1").Text(), "21.9");
+  EXPECT_EQ(main->Get("重量总计1").Text(), "131.4");
+}
+
+// The fields keep their texts while another page is shown; coming back moves only the focus.
+TEST_F(WeldedHPageTest, FieldsSurviveAPageChange) {
+  TypeCase1();
+  model::ShowPage(main->Get("选择夹1"), 5);
+  model::ShowPage(main->Get("选择夹1"), kWeldedHPage);
+  EXPECT_EQ(main->Get("高度1").Text(), "200");
+  EXPECT_EQ(main->Get("横截面积1").Text(), "27.89");
+  EXPECT_EQ(main->Get("重量总计1").Text(), "131.4");
+  EXPECT_EQ(desktop.Focus(), &main->Get("高度1"));
+  EXPECT_TRUE(main->Get("高度1").AllSelected());
+}
+
+}  // namespace
