@@ -6,9 +6,12 @@
 
 #include "core/number.h"
 #include "data/material_density_table.h"
+#include "forms/angle_page.h"
+#include "forms/channel_page.h"
 #include "forms/clock_line.h"
 #include "forms/density_strip.h"
 #include "forms/h_section_page.h"
+#include "forms/ibeam_page.h"
 #include "forms/pages.h"
 #include "forms/welded_h_page.h"
 
@@ -34,9 +37,9 @@ struct PageEntry {
 const PageEntry kPages[] = {
     {"热轧H型钢", "热轧H型钢截面特性及重量计算", BuildHSectionPage},
     {"焊接H型钢", "焊接H型钢截面特性及重量计算", BuildWeldedHPage},
-    {"热轧工字钢", "热轧工字钢截面特性及重量计算", nullptr},
-    {"热轧 槽钢", "热轧槽钢截面特性及重量计算", nullptr},
-    {"热轧 角钢", "热轧角钢截面特性及重量计算", nullptr},
+    {"热轧工字钢", "热轧工字钢截面特性及重量计算", BuildIBeamPage},
+    {"热轧 槽钢", "热轧槽钢截面特性及重量计算", BuildChannelPage},
+    {"热轧 角钢", "热轧角钢截面特性及重量计算", BuildAnglePage},
     {"钢板、花纹钢板", "钢板及花纹钢板重量计算", nullptr},
     {"矩形管及钢轨", "矩形管、钢轨截面特性及重量计算", nullptr},
     {"圆管、圆钢、T型钢", "圆管、圆钢、T型钢截面特性及重量计算", nullptr},
