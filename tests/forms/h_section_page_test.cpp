@@ -170,45 +170,4 @@ TEST_F(HSectionPageTest, VariantLookupIsExactAndWithinItsGroup) {
   EXPECT_EQ(main->Get("截面积").Text(), "135.4");
 }
 
-bool Inside(const model::Rect& inner, const model::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const model::Rect& a, const model::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool IsVariantCombo(const Control& control) {
-  return std::find(data::HVariantCombos.begin(), data::HVariantCombos.end(), control.Name()) !=
-         data::HVariantCombos.end();
-}
-
-// Every control lies inside the page, and none covers another: only group boxes hold others,
-// and the variant combos share their one slot.
-TEST_F(HSectionPageTest, ControlsFitThePageWithoutOverlapping) {
-  std::vector<const Control*> controls;
-  for (const auto& control : main->Controls()) {
-    if (control->ParentTab() == &main->Get("选择夹1") && control->ParentPage() == 0) {
-      controls.push_back(control.get());
-    }
-  }
-  ASSERT_FALSE(controls.empty());
-  const model::Rect page{0, 0, forms::kPageWidth, forms::kPageHeight};
-  for (const Control* a : controls) {
-    EXPECT_TRUE(Inside(a->Geometry(), page)) << a->Name();
-    if (a->GetKind() == model::Kind::GroupBox) continue;
-    for (const Control* b : controls) {
-      if (b == a || b->GetKind() == model::Kind::GroupBox) continue;
-      if (IsVariantCombo(*a) && IsVariantCombo(*b)) {
-        EXPECT_EQ(a->Geometry().x, b->Geometry().x);
-        EXPECT_EQ(a->Geometry().y, b->Geometry().y);
-        continue;
-      }
-      EXPECT_FALSE(Overlap(a->Geometry(), b->Geometry())) << a->Name() << " / " << b->Name();
-    }
-  }
-}
-
 }  // namespace

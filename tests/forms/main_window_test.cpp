@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/density_strip.h"
+#include "forms/page_context.h"
 #include "model/user_actions.h"
 
 namespace {
@@ -65,6 +66,44 @@ TEST_F(MainWindowTest, ShowingTheCurrentPageRaisesNoPageChange) {
   model::ChooseItem(main->Get("密度框"), 15);
   model::ShowPage(main->Get("选择夹1"), 5);
   EXPECT_EQ(density.Text(), "2.71");
+}
+
+bool Inside(const model::Rect& inner, const model::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const model::Rect& a, const model::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool SamePlace(const model::Rect& a, const model::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Every control of every page lies inside the page; two controls overlap only where a group
+// box holds the other wholly, or where both stand in one shared place (the variant combos of
+// page 1, the sketches that replace one another).
+TEST_F(MainWindowTest, EveryPageFitsItsAreaWithoutOverlaps) {
+  const Control& tabs = main->Get("选择夹1");
+  const model::Rect pageArea{0, 0, forms::kPageWidth, forms::kPageHeight};
+  std::vector<const Control*> controls;
+  for (const auto& control : main->Controls()) {
+    if (control->ParentTab() == &tabs) controls.push_back(control.get());
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control& a = *controls[i];
+    EXPECT_TRUE(Inside(a.Geometry(), pageArea)) << a.Name();
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const Control& b = *controls[j];
+      if (a.ParentPage() != b.ParentPage() || !Overlap(a.Geometry(), b.Geometry())) continue;
+      if (SamePlace(a.Geometry(), b.Geometry())) continue;
+      const bool aHolds = a.GetKind() == Kind::GroupBox && Inside(b.Geometry(), a.Geometry());
+      const bool bHolds = b.GetKind() == Kind::GroupBox && Inside(a.Geometry(), b.Geometry());
+      EXPECT_TRUE(aHolds || bHolds) << a.Name() << " overlaps " << b.Name();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ExitClosesTheMainWindowFromItsOwnHandler) {

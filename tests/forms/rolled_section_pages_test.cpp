@@ -200,42 +200,4 @@ TEST_F(RolledSectionPageTest, FieldsCarryTheirDesignState) {
   }
 }
 
-bool Overlap(const model::Rect& a, const model::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool Inside(const model::Rect& inner, const model::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-// Every control lies inside the page; no two controls overlap, except a group box and the
-// controls drawn wholly on it, and the two angle sketches that share one place.
-TEST_F(RolledSectionPageTest, ControlsFitThePageWithoutOverlapping) {
-  const model::Rect pageArea{0, 0, forms::kPageWidth, forms::kPageHeight};
-  for (int page : {2, 3, 4}) {
-    const std::vector<const Control*> controls = PageControls(page);
-    ASSERT_FALSE(controls.empty()) << page;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      const Control& a = *controls[i];
-      EXPECT_TRUE(Inside(a.Geometry(), pageArea)) << a.Name();
-      for (std::size_t j = i + 1; j < controls.size(); ++j) {
-        const Control& b = *controls[j];
-        if (!Overlap(a.Geometry(), b.Geometry())) continue;
-        const bool aGroup = a.GetKind() == Kind::GroupBox;
-        const bool bGroup = b.GetKind() == Kind::GroupBox;
-        if (aGroup != bGroup) {
-          const Control& group = aGroup ? a : b;
-          const Control& child = aGroup ? b : a;
-          EXPECT_TRUE(Inside(child.Geometry(), group.Geometry()))
-              << child.Name() << " crosses the edge of " << group.Name();
-        } else if (a.Name() != "等角" || b.Name() != "不等角") {
-          ADD_FAILURE() << a.Name() << " overlaps " << b.Name();
-        }
-      }
-    }
-  }
-}
-
 }  // namespace

@@ -23,16 +23,6 @@ class WeldedHPageTest : public testing::Test {
     model::ShowPage(main->Get("选择夹1"), kWeldedHPage);
   }
 
-  std::vector<const Control*> PageControls() const {
-    std::vector<const Control*> controls;
-    for (const auto& control : main->Controls()) {
-      if (control->ParentTab() != nullptr && control->ParentPage() == kWeldedHPage) {
-        controls.push_back(control.get());
-      }
-    }
-    return controls;
-  }
-
   void TypeCase1() {
     for (const auto& [field, text] : {std::pair{"高度1", "200"},
                                       {"宽度1", "100"},
@@ -49,33 +39,14 @@ class WeldedHPageTest : public testing::Test {
   model::Window* main = nullptr;
 };
 
-bool Overlap(const model::Rect& a, const model::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 bool Inside(const model::Rect& inner, const model::Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y &&
          inner.x + inner.width <= outer.x + outer.width &&
          inner.y + inner.height <= outer.y + outer.height;
 }
 
-// Every control fits the page, and no two overlap, apart from the group boxes that frame
-// them and the two sketches, which share one place and are never shown together.
-TEST_F(WeldedHPageTest, ControlsFitThePageWithoutOverlapping) {
-  const std::vector<const Control*> controls = PageControls();
-  ASSERT_FALSE(controls.empty());
-  for (const Control* c : controls) {
-    EXPECT_TRUE(Inside(c->Geometry(), {0, 0, forms::kPageWidth, forms::kPageHeight})) << c->Name();
-  }
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      const Control& a = *controls[i];
-      const Control& b = *controls[j];
-      if (a.GetKind() == Kind::GroupBox || b.GetKind() == Kind::GroupBox) continue;
-      if (a.GetKind() == Kind::PictureBox && b.GetKind() == Kind::PictureBox) continue;
-      EXPECT_FALSE(Overlap(a.Geometry(), b.Geometry())) << a.Name() << " / " << b.Name();
-    }
-  }
+// The dimensions stand in 分组框4, the results in 分组框5.
+TEST_F(WeldedHPageTest, FieldsStandInTheirGroupBoxes) {
   for (const char* name : {"高度1", "宽度1", "腹板1", "翼板1", "圆角1", "宽度11", "翼板11"}) {
     EXPECT_TRUE(Inside(main->Get(name).Geometry(), main->Get("分组框4").Geometry())) << name;
   }
