@@ -131,7 +131,7 @@ QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         widget = text;
       } else {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new EditBox(parent);
         if (control.MaxLength() > 0) edit->setMaxLength(control.MaxLength());
         connect(edit, &QLineEdit::textEdited, this,
                 [c](const QString& text) { model::UserEdit(*c, text.toStdString()); });
@@ -322,13 +322,7 @@ void Binding::ControlChanged(Control& control, Property property) {
   QWidget* widget = WidgetOf(control);
   if (widget == nullptr) return;
   if (property == Property::SelectAll) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      edit->selectAll();
-      // A mouse click that gave the focus would move the caret afterwards: select again then.
-      QTimer::singleShot(0, edit, [edit] {
-        if (edit->hasFocus()) edit->selectAll();
-      });
-    }
+    if (auto* edit = dynamic_cast<EditBox*>(widget)) edit->SelectAllOnFocus();
     return;
   }
   if (property == Property::Background || property == Property::ReadOnly) {

@@ -4,11 +4,25 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace ui {
+
+// A mouse press that gives the focus is delivered right after the focus change, before any
+// queued event: select the whole text again once it has placed the caret.
+void EditBox::SelectAllOnFocus() {
+  selectAll();
+  m_selectOnPress = true;
+  QTimer::singleShot(0, this, [this] { m_selectOnPress = false; });
+}
+
+void EditBox::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (m_selectOnPress) selectAll();
+}
 
 void DropDownList::showPopup() {
   if (onListOpening) onListOpening();

@@ -3,6 +3,7 @@
 // the wheel of a drop-down list, a list box's mouse choice, a picture's double-click.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,19 @@ class QStackedWidget;
 class QToolButton;
 
 namespace ui {
+
+// An edit box whose whole-text selection on focus survives the click that gave the focus.
+class EditBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  void SelectAllOnFocus();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  bool m_selectOnPress = false;
+};
 
 class DropDownList : public QComboBox {
  public:

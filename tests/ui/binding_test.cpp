@@ -93,6 +93,16 @@ TEST_F(BindingTest, ModelFocusRaisesFocusGainedOnce) {
   EXPECT_EQ(desktop.Focus(), &window->Get("输入"));
 }
 
+TEST_F(BindingTest, ClickingIntoAFieldSelectsItsWholeText) {
+  window->Get("输入").SetText("123");
+  QTest::mouseClick(Edit(), Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  EXPECT_EQ(focusGained, 1);
+  EXPECT_EQ(Edit()->selectedText(), "123");
+  QTest::keyClicks(Edit(), "9");
+  EXPECT_EQ(window->Get("输入").Text(), "9");
+}
+
 TEST_F(BindingTest, StatesAndColoursShow) {
   Control& edit = window->Get("输入");
   edit.SetReadOnly(true);
