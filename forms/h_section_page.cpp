@@ -63,7 +63,7 @@ constexpr ControlSpec kSectionControls[] = {
      .readOnly = true},
     {.name = "标签3",
      .kind = Kind::Label,
-     .geometry = {370, 22, 68, 16},
+     .geometry = {367, 22, 70, 16},
      .caption = "腹板厚(tw)："},
     // Editable, yet nothing reads it: a typed text stays until the next fill or clearing.
     {.name = "腹板厚度",

@@ -7,6 +7,7 @@
 #include "core/number.h"
 #include "data/material_density_table.h"
 #include "forms/angle_page.h"
+#include "forms/calculator_page.h"
 #include "forms/channel_page.h"
 #include "forms/clock_line.h"
 #include "forms/density_strip.h"
@@ -44,7 +45,7 @@ const PageEntry kPages[] = {
     {"矩形管及钢轨", "矩形管、钢轨截面特性及重量计算", nullptr},
     {"圆管、圆钢、T型钢", "圆管、圆钢、T型钢截面特性及重量计算", nullptr},
     {"C、Z型钢", "C、Z型钢截面特性及重量计算", nullptr},
-    {"表达式计算器", "直角三角形运算、表达式计算器", nullptr},
+    {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage},
     {"球体计算", "球体重量计算及手册简介", nullptr},
 };
 

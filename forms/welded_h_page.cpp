@@ -68,7 +68,7 @@ const ControlSpec kControls[] = {
      .checked = true},
     {.name = "不对称H框",
      .kind = Kind::RadioButton,
-     .geometry = {88, 8, 84, 20},
+     .geometry = {86, 8, 90, 20},
      .caption = "不对称截面",
      .tabStop = true},
     // Both sketches share one place; the mode shows one of them.

@@ -314,7 +314,8 @@ void Binding::Mirror(Control& control, QWidget* widget) {
   } else if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
     tabs->SetCurrentPage(control.CurrentPage());
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (control.GetKind() == Kind::Label) label->setText(text);
+    // Multi-line captions are stored with CR LF between the lines.
+    if (control.GetKind() == Kind::Label) label->setText(QString(text).replace("\r\n", "\n"));
   }
 }
 

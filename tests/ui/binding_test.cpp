@@ -169,6 +169,32 @@ TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
   }
 }
 
+// Every caption of every page is shown whole at the window's font: labels within their box,
+// buttons, radio buttons and check boxes at least as wide as they ask to be.
+TEST_F(MainWindowBindingTest, CaptionsFitTheirControls) {
+  for (const auto& control : main->Controls()) {
+    QWidget* widget = binding.WidgetOf(*control);
+    if (widget == nullptr) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label != nullptr && control->GetKind() == Kind::Label) {
+      const QStringList lines = label->text().split('\n');
+      int widest = 0;
+      for (const QString& line : lines) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+      }
+      EXPECT_LE(widest, label->contentsRect().width()) << control->Name();
+      EXPECT_LE(lines.size() * label->fontMetrics().height(), label->contentsRect().height())
+          << control->Name();
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      const QString shown = button->text().remove('&');
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + 8, button->width())
+          << control->Name();
+    } else if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
+      EXPECT_LE(widget->sizeHint().width(), widget->width()) << control->Name();
+    }
+  }
+}
+
 TEST_F(MainWindowBindingTest, KeepOnTopFollowsTheCheckBox) {
   QTest::mouseClick(Widget("总在前"), Qt::LeftButton);
   EXPECT_TRUE(main->Topmost());
