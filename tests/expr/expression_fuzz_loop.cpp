@@ -4,6 +4,7 @@
 // A watchdog aborts with the current input, in hex, when one input takes too long, so that a
 // hang is reported with its reproducer; the test's own timeout is the last resort.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -160,7 +161,8 @@ class TextMaker {
     const std::size_t n = 1 + (OneIn(10) ? Below(30000) : Below(3000));
     switch (Below(5)) {
       case 0:
-        return std::string(n, '(') + Expression(0) + std::string(n - Below(3), ')');
+        // Up to two closing parentheses short, never fewer than none.
+        return std::string(n, '(') + Expression(0) + std::string(n - std::min(n, Below(3)), ')');
       case 1: {
         std::string text;
         for (std::size_t i = 0; i < n; ++i)
