@@ -168,8 +168,8 @@ struct AngleKindControls {
 // steps, and each kind of row filling only its own centroid fields.
 void BuildAnglePage(PageContext& context) {
   model::Window& window = context.window;
-  for (const ControlSpec& spec : kControls)
-    window.Add(spec, context.page);
+  for (const ControlSpec& declared : kControls)
+    window.Add(declared, context.page);
   const AngleKindControls kind{window.Get("等角"), window.Get("不等角"), window.Get("Z0"),
                                window.Get("ZX"), window.Get("ZY")};
   BuildListPair(

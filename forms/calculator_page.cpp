@@ -149,8 +149,8 @@ void ComputeMissingLeg(model::Window& main) {
 
 void BuildCalculatorPage(PageContext& context) {
   model::Window& main = context.window;
-  for (const ControlSpec& spec : kControls)
-    main.Add(spec, context.page);
+  for (const ControlSpec& declared : kControls)
+    main.Add(declared, context.page);
   auto& state = main.Keep(std::make_shared<CalculatorState>());
 
   const auto runOnEnter = [&main, &state](const model::EventArgs& args) {

@@ -160,8 +160,8 @@ const ControlSpec kControls[] = {
 // Clicks of 普槽 and 轻槽 run SwitchChannelList (standard, light), item-selected of 普槽表 and
 // 轻槽表 runs SelectChannel: the list pair's switch and choice on this page's controls.
 void BuildChannelPage(PageContext& context) {
-  for (const ControlSpec& spec : kControls)
-    context.window.Add(spec, context.page);
+  for (const ControlSpec& declared : kControls)
+    context.window.Add(declared, context.page);
   BuildListPair(context.window,
                 {.first = {.radio = "普槽", .list = "普槽表", .table = data::ChannelStandardTable},
                  .second = {.radio = "轻槽", .list = "轻槽表", .table = data::ChannelLightTable},

@@ -185,8 +185,8 @@ void ClearHFields(Window& main) {
 
 void BuildHSectionPage(PageContext& context) {
   Window& main = context.window;
-  for (const ControlSpec& spec : kDesignationControls) {
-    main.Add(spec, context.page);
+  for (const ControlSpec& declared : kDesignationControls) {
+    main.Add(declared, context.page);
   }
   Control& designations = main.Get("规格");
   std::vector<std::string> items;
@@ -215,8 +215,8 @@ void BuildHSectionPage(PageContext& context) {
     combo.On(Event::ListOpening, [&main] { ClearHFields(main); });
   }
 
-  for (const ControlSpec& spec : kSectionControls) {
-    main.Add(spec, context.page);
+  for (const ControlSpec& declared : kSectionControls) {
+    main.Add(declared, context.page);
   }
 
   Control& length = main.Get("计算长度");

@@ -150,8 +150,8 @@ const ControlSpec kControls[] = {
 // Clicks of 普工 and 轻工 run SwitchIBeamList (standard, light), item-selected of 普工表 and
 // 轻工表 runs SelectIBeam: the list pair's switch and choice on this page's controls.
 void BuildIBeamPage(PageContext& context) {
-  for (const ControlSpec& spec : kControls)
-    context.window.Add(spec, context.page);
+  for (const ControlSpec& declared : kControls)
+    context.window.Add(declared, context.page);
   BuildListPair(context.window,
                 {.first = {.radio = "普工", .list = "普工表", .table = data::IBeamStandardTable},
                  .second = {.radio = "轻工", .list = "轻工表", .table = data::IBeamLightTable},

@@ -32,16 +32,18 @@ std::vector<std::string> Designations(const CatalogueRows& table) {
 
 }  // namespace
 
-ListPair::ListPair(Window& window, ListPairSpec spec)
-    : m_sides{{{&window.Get(spec.first.radio), &window.Get(spec.first.list), spec.first.table,
-                Resolve(window,
-                        spec.first.rowTargets.empty() ? spec.rowFields : spec.first.rowTargets)},
-               {&window.Get(spec.second.radio), &window.Get(spec.second.list), spec.second.table,
-                Resolve(window, spec.second.rowTargets.empty() ? spec.rowFields
-                                                               : spec.second.rowTargets)}}},
-      m_rowFields(Resolve(window, spec.rowFields)),
-      m_length(&window.Get(spec.lengthField)),
-      m_onSwitch(std::move(spec.onSwitch)) {
+ListPair::ListPair(Window& window, ListPairSpec declared)
+    : m_sides{{{&window.Get(declared.first.radio), &window.Get(declared.first.list),
+                declared.first.table,
+                Resolve(window, declared.first.rowTargets.empty() ? declared.rowFields
+                                                                  : declared.first.rowTargets)},
+               {&window.Get(declared.second.radio), &window.Get(declared.second.list),
+                declared.second.table,
+                Resolve(window, declared.second.rowTargets.empty() ? declared.rowFields
+                                                                   : declared.second.rowTargets)}}},
+      m_rowFields(Resolve(window, declared.rowFields)),
+      m_length(&window.Get(declared.lengthField)),
+      m_onSwitch(std::move(declared.onSwitch)) {
   for (ListSide which : {ListSide::First, ListSide::Second}) {
     Side& side = At(which);
     assert(side.table.Width() == side.targets.size() && "one field per value text of a row");
@@ -49,7 +51,7 @@ ListPair::ListPair(Window& window, ListPairSpec spec)
     side.radio->On(Event::Click, [this, which] { Switch(which); });
     side.list->On(Event::ItemSelected, [this, which] { Choose(which); });
   }
-  BindTotalMass(window.Get(spec.massPerMetreField), *m_length, window.Get(spec.totalField),
+  BindTotalMass(window.Get(declared.massPerMetreField), *m_length, window.Get(declared.totalField),
                 {m_length});
   BindSelectAllOnFocus(*m_length);
 }
@@ -80,8 +82,8 @@ void ListPair::EmptyFields() {
   m_length->SetText("");
 }
 
-ListPair& BuildListPair(Window& window, ListPairSpec spec) {
-  return window.Keep(std::make_shared<ListPair>(window, std::move(spec)));
+ListPair& BuildListPair(Window& window, ListPairSpec declared) {
+  return window.Keep(std::make_shared<ListPair>(window, std::move(declared)));
 }
 
 }  // namespace forms

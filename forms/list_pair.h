@@ -87,7 +87,7 @@ class ListPair {
  public:
   // Resolves the named controls, fills both lists with their designations and binds the radio
   // buttons, the lists and the length field.
-  ListPair(model::Window& window, ListPairSpec spec);
+  ListPair(model::Window& window, ListPairSpec declared);
   ListPair(const ListPair&) = delete;
   ListPair& operator=(const ListPair&) = delete;
 
@@ -114,6 +114,6 @@ class ListPair {
 };
 
 // Builds a page's list pair; it lives as long as the window.
-ListPair& BuildListPair(model::Window& window, ListPairSpec spec);
+ListPair& BuildListPair(model::Window& window, ListPairSpec declared);
 
 }  // namespace forms

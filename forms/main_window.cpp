@@ -102,8 +102,8 @@ void BuildMainWindow(Window& main) {
     kPages[i].build(context);
   }
 
-  for (const ControlSpec& spec : kBottomStrip)
-    main.Add(spec);
+  for (const ControlSpec& declared : kBottomStrip)
+    main.Add(declared);
   Control& chooser = main.Get("密度框");
   std::vector<std::string> materials;
   for (const auto& row : data::MaterialDensityTable)

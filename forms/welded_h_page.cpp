@@ -36,11 +36,11 @@ ControlSpec Input(std::string_view name, model::Rect geometry, int maxLength) {
 
 // The bottom flange b1 × t1 starts switched off, as symmetric mode has it.
 ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry, int maxLength) {
-  ControlSpec spec = Input(name, geometry, maxLength);
-  spec.background = kSwitchedOff;
-  spec.readOnly = true;
-  spec.enabled = false;
-  return spec;
+  ControlSpec declared = Input(name, geometry, maxLength);
+  declared.background = kSwitchedOff;
+  declared.readOnly = true;
+  declared.enabled = false;
+  return declared;
 }
 
 // A computed value: read-only on the platform's ground, skipped by the tab key.
@@ -232,8 +232,8 @@ void SelectAsymmetricH(WeldedHPage& page) {
 
 void BuildWeldedHPage(PageContext& context) {
   model::Window& w = context.window;
-  for (const ControlSpec& spec : kControls)
-    w.Add(spec, context.page);
+  for (const ControlSpec& declared : kControls)
+    w.Add(declared, context.page);
 
   WeldedHPage& page = w.Keep(std::make_shared<WeldedHPage>(WeldedHPage{
       .对称H框 = w.Get("对称H框"),

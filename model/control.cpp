@@ -9,29 +9,29 @@
 
 namespace model {
 
-Control::Control(Window& window, const ControlSpec& spec, Control* parentTab, int parentPage)
+Control::Control(Window& window, const ControlSpec& declared, Control* parentTab, int parentPage)
     : m_window(window),
-      m_name(spec.name),
-      m_kind(spec.kind),
-      m_geometry(spec.geometry),
-      m_caption(spec.caption),
-      m_textColor(spec.textColor),
-      m_maxLength(spec.maxLength),
-      m_tabStop(spec.tabStop),
-      m_multiLine(spec.multiLine),
-      m_image(spec.image),
-      m_placeholder(spec.placeholder),
-      m_group(spec.group),
-      m_periodMs(spec.periodMs),
-      m_fontPointSize(spec.fontPointSize),
+      m_name(declared.name),
+      m_kind(declared.kind),
+      m_geometry(declared.geometry),
+      m_caption(declared.caption),
+      m_textColor(declared.textColor),
+      m_maxLength(declared.maxLength),
+      m_tabStop(declared.tabStop),
+      m_multiLine(declared.multiLine),
+      m_image(declared.image),
+      m_placeholder(declared.placeholder),
+      m_group(declared.group),
+      m_periodMs(declared.periodMs),
+      m_fontPointSize(declared.fontPointSize),
       m_parentTab(parentTab),
       m_parentPage(parentPage),
-      m_text(spec.caption),
-      m_enabled(spec.enabled),
-      m_readOnly(spec.readOnly),
-      m_visible(spec.visible),
-      m_checked(spec.checked),
-      m_background(spec.background) {}
+      m_text(declared.caption),
+      m_enabled(declared.enabled),
+      m_readOnly(declared.readOnly),
+      m_visible(declared.visible),
+      m_checked(declared.checked),
+      m_background(declared.background) {}
 
 std::string Control::CurrentText() const {
   if (m_currentItem < 0 || m_currentItem >= static_cast<int>(m_items.size())) return {};

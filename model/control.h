@@ -102,7 +102,7 @@ class Window;
 
 class Control {
  public:
-  Control(Window& window, const ControlSpec& spec, Control* parentTab, int parentPage);
+  Control(Window& window, const ControlSpec& declared, Control* parentTab, int parentPage);
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 

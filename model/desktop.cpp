@@ -17,10 +17,10 @@ void Desktop::RemoveObserver(Observer* observer) {
   std::erase(m_observers, observer);
 }
 
-void Desktop::RegisterWindowKind(WindowSpec spec, WindowBuilder build) {
-  m_kinds.insert_or_assign(
-      std::string(spec.name),
-      WindowKind{std::string(spec.caption), spec.geometry, spec.background, std::move(build)});
+void Desktop::RegisterWindowKind(WindowSpec declared, WindowBuilder build) {
+  m_kinds.insert_or_assign(std::string(declared.name),
+                           WindowKind{std::string(declared.caption), declared.geometry,
+                                      declared.background, std::move(build)});
 }
 
 Window* Desktop::OpenWindow(std::string_view name) {

@@ -33,7 +33,7 @@ class Desktop {
   }
 
   // A kind of window that OpenWindow can create in its design state.
-  void RegisterWindowKind(WindowSpec spec, WindowBuilder build);
+  void RegisterWindowKind(WindowSpec declared, WindowBuilder build);
   // Creates the window in its design state and shows it; a window that is already open is
   // brought to the front instead (one window of each kind at most). nullptr for an unknown kind.
   Window* OpenWindow(std::string_view name);

@@ -17,16 +17,16 @@ namespace {
 
 }  // namespace
 
-Window::Window(Desktop& desktop, const WindowSpec& spec)
+Window::Window(Desktop& desktop, const WindowSpec& declared)
     : m_desktop(desktop),
-      m_name(spec.name),
-      m_caption(spec.caption),
-      m_geometry(spec.geometry),
-      m_background(spec.background) {}
+      m_name(declared.name),
+      m_caption(declared.caption),
+      m_geometry(declared.geometry),
+      m_background(declared.background) {}
 
-Control& Window::Add(const ControlSpec& spec, PageRef parent) {
-  if (Find(spec.name) != nullptr) Fail(spec.name, "declared twice");
-  m_controls.push_back(std::make_unique<Control>(*this, spec, parent.tab, parent.page));
+Control& Window::Add(const ControlSpec& declared, PageRef parent) {
+  if (Find(declared.name) != nullptr) Fail(declared.name, "declared twice");
+  m_controls.push_back(std::make_unique<Control>(*this, declared, parent.tab, parent.page));
   return *m_controls.back();
 }
 

@@ -28,7 +28,7 @@ struct PageRef {
 
 class Window {
  public:
-  Window(Desktop& desktop, const WindowSpec& spec);
+  Window(Desktop& desktop, const WindowSpec& declared);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -40,7 +40,7 @@ class Window {
   bool Topmost() const { return m_topmost; }
   bool Open() const { return m_open; }
 
-  Control& Add(const ControlSpec& spec, PageRef parent = {});
+  Control& Add(const ControlSpec& declared, PageRef parent = {});
   // The control of that name; nullptr when the window has none.
   Control* Find(std::string_view name) const;
   // The control of that name, which the caller knows exists.
