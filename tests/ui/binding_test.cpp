@@ -215,11 +215,14 @@ TEST_F(MainWindowBindingTest, ExitButtonEndsTheLoopWithReferenceWindowOpen) {
   EXPECT_FALSE(table->isVisible());
 }
 
-TEST_F(MainWindowBindingTest, TitleBarCloseEndsTheLoop) {
+TEST_F(MainWindowBindingTest, TitleBarCloseEndsTheLoopWithReferenceWindowOpen) {
+  forms::OpenReferenceWindow(desktop, "SampleTableWindow");
+  QWidget* table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
   QWidget* window = binding.WidgetOf(*main);
   QTimer::singleShot(0, window, [window] { window->close(); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
+  EXPECT_FALSE(table->isVisible());
 }
 
 }  // namespace
