@@ -7,6 +7,7 @@
 
 #include "calc/welded_h.h"
 #include "core/number.h"
+#include "forms/control_declarations.h"
 #include "forms/shared_handlers.h"
 
 namespace forms {
@@ -23,37 +24,13 @@ namespace {
 // Ground of a switched-off bottom-flange field.
 constexpr Rgb kSwitchedOff{128, 128, 128};
 
-// A plate size in mm: blue on white, a tab stop.
-ControlSpec Input(std::string_view name, model::Rect geometry, int maxLength) {
-  return {.name = name,
-          .kind = Kind::EditBox,
-          .geometry = geometry,
-          .textColor = model::kBlue,
-          .background = model::kWhite,
-          .maxLength = maxLength,
-          .tabStop = true};
-}
-
 // The bottom flange b1 × t1 starts switched off, as symmetric mode has it.
 ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry, int maxLength) {
-  ControlSpec declared = Input(name, geometry, maxLength);
+  ControlSpec declared = InputField(name, geometry, maxLength);
   declared.background = kSwitchedOff;
   declared.readOnly = true;
   declared.enabled = false;
   return declared;
-}
-
-// A computed value: read-only on the platform's ground, skipped by the tab key.
-ControlSpec Result(std::string_view name, model::Rect geometry, Rgb textColor) {
-  return {.name = name,
-          .kind = Kind::EditBox,
-          .geometry = geometry,
-          .textColor = textColor,
-          .readOnly = true};
-}
-
-ControlSpec Caption(std::string_view name, model::Rect geometry, std::string_view caption) {
-  return {.name = name, .kind = Kind::Label, .geometry = geometry, .caption = caption};
 }
 
 // Left: the mode buttons above the sketch area. Right: the plate sizes (h, b, tw, t, r each
@@ -86,33 +63,33 @@ const ControlSpec kControls[] = {
      .kind = Kind::GroupBox,
      .geometry = {176, 2, 308, 109},
      .caption = "截面属性："},
-    Caption("标签17", {186, 21, 80, 16}, "单位：(mm)"),
-    Caption("标签18", {186, 39, 58, 16}, "高度(h)："),
-    Input("高度1", {186, 56, 52, 21}, 5),
-    Caption("标签19", {245, 39, 58, 16}, "宽度(b)："),
-    Input("宽度1", {245, 56, 52, 21}, 4),
-    Caption("标签20", {304, 39, 58, 16}, "腹板(tw)："),
-    Input("腹板1", {304, 56, 52, 21}, 3),
-    Caption("标签21", {363, 39, 58, 16}, "翼缘(t)："),
-    Input("翼板1", {363, 56, 52, 21}, 3),
-    Caption("标签22", {422, 39, 58, 16}, "圆角(r)："),
-    Input("圆角1", {422, 56, 52, 21}, 3),
-    Caption("标签23", {186, 86, 58, 16}, "宽度(b1)："),
+    Label("标签17", {186, 21, 80, 16}, "单位：(mm)"),
+    Label("标签18", {186, 39, 58, 16}, "高度(h)："),
+    InputField("高度1", {186, 56, 52, 21}, 5),
+    Label("标签19", {245, 39, 58, 16}, "宽度(b)："),
+    InputField("宽度1", {245, 56, 52, 21}, 4),
+    Label("标签20", {304, 39, 58, 16}, "腹板(tw)："),
+    InputField("腹板1", {304, 56, 52, 21}, 3),
+    Label("标签21", {363, 39, 58, 16}, "翼缘(t)："),
+    InputField("翼板1", {363, 56, 52, 21}, 3),
+    Label("标签22", {422, 39, 58, 16}, "圆角(r)："),
+    InputField("圆角1", {422, 56, 52, 21}, 3),
+    Label("标签23", {186, 86, 58, 16}, "宽度(b1)："),
     SwitchedOffInput("宽度11", {245, 83, 52, 21}, 4),
-    Caption("标签24", {304, 86, 58, 16}, "翼缘(t1)："),
+    Label("标签24", {304, 86, 58, 16}, "翼缘(t1)："),
     SwitchedOffInput("翼板11", {363, 83, 52, 21}, 3),
 
     {.name = "分组框5",
      .kind = Kind::GroupBox,
      .geometry = {176, 114, 308, 116},
      .caption = "重量计算："},
-    Caption("标签26", {186, 140, 60, 16}, "横截面积："),
-    Result("横截面积1", {246, 137, 56, 21}, model::kBlue),
-    Caption("标签27", {304, 140, 22, 16}, "c㎡"),
-    Caption("标签28", {328, 140, 60, 16}, "每米单重："),
-    Result("理论重量1", {388, 137, 56, 21}, model::kBlue),
-    Caption("标签29", {446, 140, 32, 16}, "Kg/m"),
-    Caption("标签30", {186, 170, 60, 16}, "计算长度："),
+    Label("标签26", {186, 140, 60, 16}, "横截面积："),
+    ResultField("横截面积1", {246, 137, 56, 21}, model::kBlue),
+    Label("标签27", {304, 140, 22, 16}, "c㎡"),
+    Label("标签28", {328, 140, 60, 16}, "每米单重："),
+    ResultField("理论重量1", {388, 137, 56, 21}, model::kBlue),
+    Label("标签29", {446, 140, 32, 16}, "Kg/m"),
+    Label("标签30", {186, 170, 60, 16}, "计算长度："),
     {.name = "计算长度1",
      .kind = Kind::EditBox,
      .geometry = {246, 167, 80, 21},
@@ -120,10 +97,10 @@ const ControlSpec kControls[] = {
      .background = model::kWhite,
      .maxLength = 9,
      .tabStop = true},
-    Caption("标签31", {328, 170, 16, 16}, "m"),
-    Caption("标签32", {186, 200, 60, 16}, "重量总计："),
-    Result("重量总计1", {246, 197, 80, 21}, model::kRed),
-    Caption("标签33", {328, 200, 22, 16}, "Kg"),
+    Label("标签31", {328, 170, 16, 16}, "m"),
+    Label("标签32", {186, 200, 60, 16}, "重量总计："),
+    ResultField("重量总计1", {246, 197, 80, 21}, model::kRed),
+    Label("标签33", {328, 200, 22, 16}, "Kg"),
 };
 
 // The page's controls that its operations use, and its working values.

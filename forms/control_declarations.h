@@ -1,0 +1,48 @@
+#pragma once
+// Short forms of the control declarations every page repeats, so that a page's control table
+// reads as its layout. Colours and states follow the handbook's conventions: input fields are
+// blue on white and tab stops, length fields red on white with at most 10 characters, result
+// fields read-only on the platform's ground.
+
+#include <string_view>
+
+#include "model/control.h"
+
+namespace forms {
+
+// A caption or unit label.
+constexpr model::ControlSpec Label(std::string_view name, model::Rect geometry,
+                                   std::string_view caption) {
+  return {.name = name, .kind = model::Kind::Label, .geometry = geometry, .caption = caption};
+}
+
+// A field the user types a dimension into.
+constexpr model::ControlSpec InputField(std::string_view name, model::Rect geometry,
+                                        int maxLength = 0) {
+  return {.name = name,
+          .kind = model::Kind::EditBox,
+          .geometry = geometry,
+          .textColor = model::kBlue,
+          .background = model::kWhite,
+          .maxLength = maxLength,
+          .tabStop = true};
+}
+
+// A member length in metres.
+constexpr model::ControlSpec LengthField(std::string_view name, model::Rect geometry) {
+  model::ControlSpec declared = InputField(name, geometry, 10);
+  declared.textColor = model::kRed;
+  return declared;
+}
+
+// A computed or looked-up value.
+constexpr model::ControlSpec ResultField(std::string_view name, model::Rect geometry,
+                                         model::Rgb textColor = model::kBlue) {
+  return {.name = name,
+          .kind = model::Kind::EditBox,
+          .geometry = geometry,
+          .textColor = textColor,
+          .readOnly = true};
+}
+
+}  // namespace forms
