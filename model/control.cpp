@@ -38,79 +38,72 @@ std::string Control::CurrentText() const {
   return m_items[m_currentItem];
 }
 
-bool Control::Shown() const {
-  if (!m_visible) return false;
-  if (m_parentTab == nullptr) return true;
-  return m_parentTab->CurrentPage() == m_parentPage && m_parentTab->Shown();
-}
-
-void Control::Changed(int property) {
-  m_window.GetDesktop().Notify(
-      [&](Observer& o) { o.ControlChanged(*this, static_cast<Property>(property)); });
+void Control::Changed(Property property) {
+  m_window.GetDesktop().Notify([&](Observer& o) { o.ControlChanged(*this, property); });
 }
 
 void Control::SetText(std::string_view text) {
   m_text = text;
   m_allSelected = false;
-  Changed(static_cast<int>(Property::Text));
+  Changed(Property::Text);
   if (m_kind == Kind::EditBox) Raise(Event::ContentChanged);
 }
 
 void Control::SetEnabled(bool enabled) {
   m_enabled = enabled;
-  Changed(static_cast<int>(Property::Enabled));
+  Changed(Property::Enabled);
 }
 
 void Control::SetReadOnly(bool readOnly) {
   m_readOnly = readOnly;
-  Changed(static_cast<int>(Property::ReadOnly));
+  Changed(Property::ReadOnly);
 }
 
 void Control::SetBackground(std::optional<Rgb> background) {
   m_background = background;
-  Changed(static_cast<int>(Property::Background));
+  Changed(Property::Background);
 }
 
 void Control::SetVisible(bool visible) {
   m_visible = visible;
-  Changed(static_cast<int>(Property::Visible));
+  Changed(Property::Visible);
 }
 
 void Control::SetChecked(bool checked) {
   m_checked = checked;
-  Changed(static_cast<int>(Property::Checked));
+  Changed(Property::Checked);
 }
 
 void Control::SetCurrentItem(int index) {
   m_currentItem = (index >= 0 && index < static_cast<int>(m_items.size())) ? index : -1;
-  Changed(static_cast<int>(Property::CurrentItem));
+  Changed(Property::CurrentItem);
 }
 
 void Control::SetItems(std::vector<std::string> items) {
   m_items = std::move(items);
   m_currentItem = -1;
-  Changed(static_cast<int>(Property::Items));
+  Changed(Property::Items);
 }
 
 void Control::SelectAll() {
   m_allSelected = true;
-  Changed(static_cast<int>(Property::SelectAll));
+  Changed(Property::SelectAll);
 }
 
 void Control::SetToolTip(std::string_view toolTip) {
   if (m_toolTip == toolTip) return;
   m_toolTip = toolTip;
-  Changed(static_cast<int>(Property::ToolTip));
+  Changed(Property::ToolTip);
 }
 
 void Control::AddPage(TabPage page) {
   m_pages.push_back(std::move(page));
-  Changed(static_cast<int>(Property::Pages));
+  Changed(Property::Pages);
 }
 
 void Control::SetCurrentPage(int page) {
   m_currentPage = page;
-  Changed(static_cast<int>(Property::CurrentPage));
+  Changed(Property::CurrentPage);
 }
 
 void Control::On(Event event, Handler handler) {

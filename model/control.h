@@ -99,6 +99,7 @@ struct TabPage {
 };
 
 class Window;
+enum class Property;  // model/platform.h
 
 class Control {
  public:
@@ -139,8 +140,6 @@ class Control {
   int CurrentPage() const { return m_currentPage; }
   bool AllSelected() const { return m_allSelected; }
   const std::string& ToolTip() const { return m_toolTip; }
-  // Whether the control is shown: itself visible and its tab page is the current one.
-  bool Shown() const;
 
   // Program writes. Writing an edit box's text raises its content-changed event before the
   // write returns, on every write (the change chain).
@@ -163,11 +162,8 @@ class Control {
   bool Handles(Event event) const { return m_handlers.contains(event); }
   void Raise(Event event, const EventArgs& args = {});
 
-  // Typing replaces a whole selection; the binding clears it when the user moves the caret.
-  void ClearSelection() { m_allSelected = false; }
-
  private:
-  void Changed(int property);
+  void Changed(Property property);
 
   Window& m_window;
   std::string m_name;
