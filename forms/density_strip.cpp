@@ -6,7 +6,7 @@
 
 namespace forms {
 
-using D = DensityVariables;
+using Densities = DensityVariables;
 
 const std::array<PageRule, 11> PageRules = {{
     {false, {}, "规格"},
@@ -14,12 +14,12 @@ const std::array<PageRule, 11> PageRules = {{
     {false, {}, "计算长度I"},
     {false, {}, "计算长度C"},
     {false, {}, "计算长度L"},
-    {true, {&D::PlateDensity}, "普板厚"},
-    {true, {&D::RectTubeDensity}, "矩形高"},
-    {true, {&D::RoundBarDensity, &D::RoundTubeDensity}, "钢D"},
+    {true, {&Densities::PlateDensity}, "普板厚"},
+    {true, {&Densities::RectTubeDensity}, "矩形高"},
+    {true, {&Densities::RoundBarDensity, &Densities::RoundTubeDensity}, "钢D"},
     {false, {}, "C高"},
     {false, {}, "计算式"},
-    {true, {&D::SphereDensity}, "球直径"},
+    {true, {&Densities::SphereDensity}, "球直径"},
 }};
 
 void ApplyPageRules(model::Window& main, DensityVariables& densities) {
@@ -31,7 +31,7 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   density.SetEnabled(rule.open);
   chooser.SetEnabled(rule.open);
   if (rule.open) {
-    for (double D::*variable : rule.refreshed) {
+    for (double Densities::*variable : rule.refreshed) {
       if (variable != nullptr) densities.*variable = core::TextToNumber(density.Text());
     }
   } else {
