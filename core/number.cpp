@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 #include "core/arithmetic.h"
+#include "core/text.h"
 
 namespace core {
 
@@ -13,23 +14,22 @@ namespace {
 constexpr double kTwoPow63 = 9223372036854775808.0;
 constexpr double kTwoPow52 = 4503599627370496.0;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 double TextToNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ')
     ++i;
-  const std::size_t start = i;
+  const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t start = i;
   bool seenPoint = false;
   bool seenDigit = false;
+  bool nonZeroBeforePoint = false;
   for (; i < text.size(); ++i) {
     if (IsDigit(text[i])) {
       seenDigit = true;
+      if (!seenPoint && text[i] != '0') nonZeroBeforePoint = true;
     } else if (text[i] == '.' && !seenPoint) {
       seenPoint = true;
     } else {
@@ -37,9 +37,16 @@ double TextToNumber(std::string_view text) {
     }
   }
   if (!seenDigit) return 0.0;
-  // strtod is correctly rounded and gives ±inf for a prefix too large for a double.
-  const std::string prefix(text.substr(start, i - start));
-  return std::strtod(prefix.c_str(), nullptr);
+  // from_chars is correctly rounded and, unlike strtod, never reads the process locale's
+  // decimal point. Out of range it leaves the value alone: then a prefix with a non-zero
+  // digit before the point is too large for a double, and any other one too small.
+  double magnitude = 0.0;
+  const std::from_chars_result read =
+      std::from_chars(text.data() + start, text.data() + i, magnitude, std::chars_format::fixed);
+  if (read.ec == std::errc::result_out_of_range) {
+    magnitude = nonZeroBeforePoint ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -magnitude : magnitude;
 }
 
 std::string NumberToText(double value) {

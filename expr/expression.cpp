@@ -11,10 +11,13 @@
 #include <optional>
 
 #include "core/number.h"
+#include "core/text.h"
 
 namespace expr {
 
 namespace {
+
+using core::IsDigit;
 
 constexpr std::string_view kInputError = "表达式输入错误";
 constexpr std::string_view kUnbalanced = "括号不匹配";
@@ -33,9 +36,6 @@ constexpr double kDegreesPerHalfTurn = 180.0;
 // empty message that an inner evaluation has already written the message.
 using Failure = std::optional<std::string_view>;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsDigitOrPoint(char c) {
   return IsDigit(c) || c == '.';
 }
@@ -79,35 +79,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
-// Length of the well-formed UTF-8 sequence at the start of `bytes`, or 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;  // allowed range of the second byte
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong form
-    if (lead == 0xED) high = 0x9F;  // no surrogate
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
 // The bytes of a UTF-8 text in GBK. Characters that GBK lacks, and bytes that are not UTF-8,
 // become kDroppedByte each.
 std::string ToGbk(std::string_view utf8) {
@@ -120,7 +91,7 @@ std::string ToGbk(std::string_view utf8) {
     // to all of them but the few whose second byte is ASCII.
     std::size_t i = 0;
     while (i < utf8.size()) {
-      const std::size_t length = std::max<std::size_t>(1, Utf8SequenceLength(utf8.substr(i)));
+      const std::size_t length = core::CharacterLength(utf8.substr(i));
       out.push_back(length == 1 && IsAscii(utf8.substr(i, 1)) ? utf8[i] : kDroppedByte);
       i += length;
     }
@@ -146,8 +117,7 @@ std::string ToGbk(std::string_view utf8) {
       continue;
     }
     // EILSEQ or EINVAL: an unencodable character, a malformed or a truncated sequence.
-    const std::size_t skipped =
-        std::max<std::size_t>(1, Utf8SequenceLength(std::string_view(inPointer, inLeft)));
+    const std::size_t skipped = core::CharacterLength(std::string_view(inPointer, inLeft));
     if (outLeft == 0) {
       const std::size_t used = out.size();
       out.resize(out.size() + inLeft + 16);

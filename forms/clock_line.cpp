@@ -6,17 +6,9 @@
 
 namespace forms {
 
-namespace {
-
-calendar::LocalDateTime ToCalendar(const model::LocalDateTime& now) {
-  return {now.year, now.month, now.day, now.hour, now.minute, now.second};
-}
-
-}  // namespace
-
 void UpdateClockLine(model::Window& main) {
   model::Platform& platform = main.GetDesktop().GetPlatform();
-  const calendar::Clock clock = [&platform] { return ToCalendar(platform.Now()); };
+  const calendar::Clock clock = [&platform] { return platform.Now(); };
   model::Control& line = main.Get("时间");
   line.SetText(calendar::BuildClockLine(clock));
   // A modal box at every tick would stack up: the refusal is the line's tooltip instead.

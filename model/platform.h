@@ -6,26 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/local_date_time.h"
+
 namespace model {
 
 class Control;
 class Window;
-
-struct LocalDateTime {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
 
 class Platform {
  public:
   virtual ~Platform() = default;
   // A modal message box with one OK button; returns when it is closed.
   virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
-  virtual LocalDateTime Now() = 0;
+  virtual core::LocalDateTime Now() = 0;
 };
 
 // A platform for tests: records every message box (answered at once) and reads a settable clock.
@@ -39,10 +32,10 @@ class RecordingPlatform : public Platform {
   void ShowMessage(std::string_view text, std::string_view title) override {
     messages.push_back({std::string(text), std::string(title)});
   }
-  LocalDateTime Now() override { return now; }
+  core::LocalDateTime Now() override { return now; }
 
   std::vector<Message> messages;
-  LocalDateTime now;
+  core::LocalDateTime now;
 };
 
 enum class Property {

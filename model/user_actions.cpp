@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "model/desktop.h"
 #include "model/window.h"
 
@@ -22,27 +23,15 @@ class ActionScope {
   Desktop& m_desktop;
 };
 
-// Length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
+// Whether the edit box's maximum length admits this text.
+bool Fits(const Control& edit, std::string_view text) {
+  return edit.MaxLength() == 0 ||
+         core::EditLength(text) <= static_cast<std::size_t>(edit.MaxLength());
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); i += SequenceLength(text[i]))
-    ++count;
-  return count;
-}
-
-// The text cut to at most `count` characters.
-std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-  std::size_t i = 0;
-  for (; i < text.size() && count > 0; --count)
-    i += SequenceLength(text[i]);
-  return text.substr(0, std::min(i, text.size()));
+// The text cut to the edit box's maximum length, as the window cuts a paste.
+std::string_view Fitted(const Control& edit, std::string_view text) {
+  return edit.MaxLength() > 0 ? core::FirstEditUnits(text, edit.MaxLength()) : text;
 }
 
 bool TakesInput(const Control& edit) {
@@ -74,7 +63,7 @@ void UserFocus(Control& control) {
 
 void UserEdit(Control& edit, std::string_view newText) {
   ActionScope action(edit);
-  if (TakesInput(edit)) edit.SetText(newText);
+  if (TakesInput(edit)) edit.SetText(Fitted(edit, newText));
 }
 
 void TypeText(Control& edit, std::string_view text) {
@@ -82,13 +71,12 @@ void TypeText(Control& edit, std::string_view text) {
   UserFocus(edit);
   if (!TakesInput(edit)) return;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = std::min(SequenceLength(text[i]), text.size() - i);
+    const std::size_t length = core::CharacterLength(text.substr(i));
     const std::string_view character = text.substr(i, length);
     i += length;
     if (edit.AllSelected()) {
       edit.SetText(character);
-    } else if (edit.MaxLength() == 0 ||
-               CharacterCount(edit.Text()) < static_cast<std::size_t>(edit.MaxLength())) {
+    } else if (Fits(edit, edit.Text() + std::string(character))) {
       edit.SetText(edit.Text() + std::string(character));
     }
   }
@@ -98,7 +86,7 @@ void PasteText(Control& edit, std::string_view text) {
   ActionScope action(edit);
   UserFocus(edit);
   if (!TakesInput(edit)) return;
-  edit.SetText(edit.MaxLength() > 0 ? FirstCharacters(text, edit.MaxLength()) : text);
+  edit.SetText(Fitted(edit, text));
 }
 
 void Click(Control& control) {

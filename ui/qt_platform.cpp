@@ -14,7 +14,7 @@ void QtPlatform::ShowMessage(std::string_view text, std::string_view title) {
   box.exec();
 }
 
-model::LocalDateTime QtPlatform::Now() {
+core::LocalDateTime QtPlatform::Now() {
   const QDateTime now = QDateTime::currentDateTime();
   const QDate date = now.date();
   const QTime time = now.time();

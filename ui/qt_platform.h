@@ -8,7 +8,7 @@ namespace ui {
 class QtPlatform : public model::Platform {
  public:
   void ShowMessage(std::string_view text, std::string_view title) override;
-  model::LocalDateTime Now() override;
+  core::LocalDateTime Now() override;
 };
 
 }  // namespace ui

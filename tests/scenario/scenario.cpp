@@ -149,7 +149,7 @@ std::string Session::Act(std::string_view verb, std::string_view rest) {
     return {};
   }
   if (verb == "now") {
-    model::LocalDateTime& now = m_platform.now;
+    core::LocalDateTime& now = m_platform.now;
     const std::string text(rest);
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &now.year, &now.month, &now.day, &now.hour,
                     &now.minute, &now.second) != 6) {

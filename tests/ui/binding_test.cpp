@@ -157,9 +157,9 @@ TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
 TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
   // The longest lines: a three-character month (a leap month or 十一月) and the widest digits.
   model::RecordingPlatform& clock = platform;
-  for (const model::LocalDateTime moment :
-       {model::LocalDateTime{2009, 7, 15, 14, 5, 9}, model::LocalDateTime{2009, 6, 28, 20, 58, 58},
-        model::LocalDateTime{2000, 12, 28, 23, 58, 58}}) {
+  for (const core::LocalDateTime moment :
+       {core::LocalDateTime{2009, 7, 15, 14, 5, 9}, core::LocalDateTime{2009, 6, 28, 20, 58, 58},
+        core::LocalDateTime{2000, 12, 28, 23, 58, 58}}) {
     clock.now = moment;
     forms::UpdateClockLine(*main);
     auto* label = qobject_cast<QLabel*>(Widget("时间"));
