@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <limits>
 
 #include "model/user_actions.h"
 #include "ui/widgets.h"
@@ -60,6 +61,13 @@ void SetForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& 
   }
 }
 
+// Every property the model can change, each mirrored once when the widget is made.
+constexpr Property kMirroredProperties[] = {
+    Property::Text,    Property::Enabled,     Property::ReadOnly, Property::Background,
+    Property::Visible, Property::Checked,     Property::Items,    Property::CurrentItem,
+    Property::Pages,   Property::CurrentPage, Property::ToolTip,
+};
+
 int KeyCode(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ? model::kKeyEnter : -1;
 }
@@ -69,6 +77,8 @@ int KeyCode(const QKeyEvent& event) {
 Binding::Binding(model::Desktop& desktop, std::string mainWindow)
     : m_desktop(desktop), m_mainWindow(std::move(mainWindow)) {
   m_desktop.AddObserver(this);
+  for (const auto& window : m_desktop.Windows())
+    WindowOpened(*window);
 }
 
 Binding::~Binding() {
@@ -110,7 +120,7 @@ void Binding::WindowOpened(model::Window& window) {
     if (widget == nullptr) continue;
     m_widgets[control.get()] = widget;
     m_controls[widget] = control.get();
-    Mirror(*control, widget);
+    MirrorAll(*control, widget);
   }
   top->show();
 }
@@ -132,7 +142,9 @@ QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
         widget = text;
       } else {
         auto* edit = new EditBox(parent);
-        if (control.MaxLength() > 0) edit->setMaxLength(control.MaxLength());
+        // The model's limit, also where it sets none: the widget's default would cut at 32767.
+        edit->setMaxLength(control.MaxLength() > 0 ? control.MaxLength()
+                                                   : std::numeric_limits<int>::max());
         connect(edit, &QLineEdit::textEdited, this,
                 [c](const QString& text) { model::UserEdit(*c, text.toStdString()); });
         widget = edit;
@@ -179,9 +191,6 @@ QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
       auto* tabs = new MultiRowTabs(parent);
       const model::Rect& g = control.Geometry();
       tabs->resize(g.width, g.height);
-      for (const model::TabPage& page : control.Pages()) {
-        tabs->AddPage(ToQt(page.caption), ToQt(page.hint));
-      }
       tabs->onPageChosen = [c](int page) { model::ShowPage(*c, page); };
       widget = tabs;
       break;
@@ -238,7 +247,6 @@ QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
       control.GetKind() == Kind::Hyperlink) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
-  ApplyColours(control, widget);
   Watch(control, widget);
   return widget;
 }
@@ -281,55 +289,107 @@ void Binding::ApplyColours(const Control& control, QWidget* widget) {
   widget->setPalette(palette);
 }
 
-void Binding::Mirror(Control& control, QWidget* widget) {
+void Binding::MirrorAll(const Control& control, QWidget* widget) {
+  for (Property property : kMirroredProperties)
+    Apply(control, widget, property);
+}
+
+void Binding::Apply(const Control& control, QWidget* widget, Property property) {
   const QSignalBlocker blocker(widget);
-  widget->setEnabled(control.Enabled());
-  widget->setVisible(control.Visible());
-  widget->setToolTip(ToQt(control.ToolTip()));
+  switch (property) {
+    case Property::Text:
+      ApplyText(control, widget);
+      break;
+    case Property::Enabled:
+      widget->setEnabled(control.Enabled());
+      break;
+    case Property::ReadOnly:
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setReadOnly(control.ReadOnly());
+      if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setReadOnly(control.ReadOnly());
+      }
+      ApplyColours(control, widget);  // a read-only box takes the platform's face colour
+      break;
+    case Property::Background:
+      ApplyColours(control, widget);
+      break;
+    case Property::Visible:
+      widget->setVisible(control.Visible());
+      break;
+    case Property::Checked:
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setChecked(control.Checked());
+      }
+      break;
+    case Property::Items:
+      ApplyItems(control, widget);
+      ApplyCurrentItem(control, widget);  // new items come with no current one
+      break;
+    case Property::CurrentItem:
+      ApplyCurrentItem(control, widget);
+      break;
+    case Property::Pages:
+      if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
+        for (int page = tabs->Count(); page < static_cast<int>(control.Pages().size()); ++page) {
+          tabs->AddPage(ToQt(control.Pages()[page].caption), ToQt(control.Pages()[page].hint));
+        }
+      }
+      break;
+    case Property::CurrentPage:
+      if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
+        tabs->SetCurrentPage(control.CurrentPage());
+      }
+      break;
+    case Property::SelectAll:
+      if (auto* edit = dynamic_cast<EditBox*>(widget)) edit->SelectAllOnFocus();
+      break;
+    case Property::ToolTip:
+      widget->setToolTip(ToQt(control.ToolTip()));
+      break;
+  }
+}
+
+void Binding::ApplyText(const Control& control, QWidget* widget) {
   const QString text = ToQt(control.Text());
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);
-    edit->setReadOnly(control.ReadOnly());
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (plain->toPlainText() != text) plain->setPlainText(text);
-    plain->setReadOnly(control.ReadOnly());
-  } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    if (list->count() != static_cast<int>(control.Items().size())) {
-      list->clear();
-      for (const std::string& item : control.Items())
-        list->addItem(ToQt(item));
-      list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
-    }
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    group->setTitle(text);
+  } else if (auto* label = qobject_cast<QLabel*>(widget);
+             label != nullptr && control.GetKind() == Kind::Label) {
+    // Multi-line captions are stored with CR LF between the lines.
+    label->setText(QString(text).replace("\r\n", "\n"));
+  }
+}
+
+void Binding::ApplyItems(const Control& control, QWidget* widget) {
+  QStringList items;
+  for (const std::string& item : control.Items())
+    items.append(ToQt(item));
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    list->clear();
+    list->addItems(items);
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
+  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+    box->clear();
+    box->addItems(items);
+  }
+}
+
+void Binding::ApplyCurrentItem(const Control& control, QWidget* widget) {
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
     list->setCurrentIndex(control.CurrentItem());
   } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-    if (box->count() != static_cast<int>(control.Items().size())) {
-      box->clear();
-      for (const std::string& item : control.Items())
-        box->addItem(ToQt(item));
-    }
     box->setCurrentRow(control.CurrentItem());
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setChecked(control.Checked());
-    button->setText(text);
-  } else if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
-    tabs->SetCurrentPage(control.CurrentPage());
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    // Multi-line captions are stored with CR LF between the lines.
-    if (control.GetKind() == Kind::Label) label->setText(QString(text).replace("\r\n", "\n"));
   }
 }
 
 void Binding::ControlChanged(Control& control, Property property) {
-  QWidget* widget = WidgetOf(control);
-  if (widget == nullptr) return;
-  if (property == Property::SelectAll) {
-    if (auto* edit = dynamic_cast<EditBox*>(widget)) edit->SelectAllOnFocus();
-    return;
-  }
-  if (property == Property::Background || property == Property::ReadOnly) {
-    ApplyColours(control, widget);
-  }
-  Mirror(control, widget);
+  if (QWidget* widget = WidgetOf(control)) Apply(control, widget, property);
 }
 
 void Binding::FocusChanged(Control& control) {

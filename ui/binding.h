@@ -1,9 +1,9 @@
 #pragma once
 // Binds the control model to Qt widgets: builds a widget for every control of every open
-// window, mirrors every model change into its widget, and turns user actions on the widgets
-// into the model's user-action entry points. Programmatic mirroring never comes back as an
-// event: widgets report user actions only (textEdited, activated, clicked …), and every
-// model-to-widget write runs under a QSignalBlocker.
+// window, mirrors each model change into its widget (exactly the property that changed), and turns
+// user actions on the widgets into the model's user-action entry points. Programmatic mirroring
+// never comes back as an event: widgets report user actions only (textEdited, activated, clicked
+// …), and every model-to-widget write runs under a QSignalBlocker.
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +39,13 @@ class Binding : public QObject, private model::Observer {
 
   QWidget* CreateWidget(model::Control& control, QWidget* parent);
   QWidget* ParentWidget(const model::Control& control, QWidget* window) const;
-  void Mirror(model::Control& control, QWidget* widget);
+  // Mirrors every property of the control, once, into its new widget.
+  void MirrorAll(const model::Control& control, QWidget* widget);
+  // Mirrors exactly the property that changed.
+  void Apply(const model::Control& control, QWidget* widget, model::Property property);
+  void ApplyText(const model::Control& control, QWidget* widget);
+  void ApplyItems(const model::Control& control, QWidget* widget);
+  void ApplyCurrentItem(const model::Control& control, QWidget* widget);
   void ApplyColours(const model::Control& control, QWidget* widget);
   void Watch(model::Control& control, QWidget* widget);
 

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,14 @@ class BindingTest : public testing::Test {
             ++focusGained;
             edit.SelectAll();
           });
+          window.Add({.name = "列表",
+                      .kind = Kind::ListBox,
+                      .geometry = {140, 10, 80, 60},
+                      .tabStop = true});
+          window.Add({.name = "下拉",
+                      .kind = Kind::DropDownList,
+                      .geometry = {140, 80, 80, 21},
+                      .tabStop = true});
           window.Add({.name = "按钮",
                       .kind = Kind::PushButton,
                       .geometry = {10, 40, 80, 24},
@@ -115,6 +125,29 @@ TEST_F(BindingTest, StatesAndColoursShow) {
   EXPECT_TRUE(changes.empty());
 }
 
+// A list refilled with as many other items shows the new items: the binding applies the
+// property that changed, whatever the count.
+TEST_F(BindingTest, RefilledListsShowTheirNewItems) {
+  for (const char* name : {"列表", "下拉"}) {
+    Control& list = window->Get(name);
+    list.SetItems({"t=2.5", "t=3"});
+    list.SetCurrentItem(1);
+    list.SetItems({"t=4", "t=5"});
+    QWidget* widget = binding.WidgetOf(list);
+    QStringList shown;
+    if (auto* box = qobject_cast<QListWidget*>(widget)) {
+      for (int row = 0; row < box->count(); ++row)
+        shown.append(box->item(row)->text());
+      EXPECT_EQ(box->currentRow(), -1) << name;
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      for (int index = 0; index < combo->count(); ++index)
+        shown.append(combo->itemText(index));
+      EXPECT_EQ(combo->currentIndex(), -1) << name;
+    }
+    EXPECT_EQ(shown.join('|').toStdString(), "t=4|t=5") << name;
+  }
+}
+
 class MainWindowBindingTest : public testing::Test {
  protected:
   MainWindowBindingTest() {
@@ -152,6 +185,23 @@ TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
   QApplication::processEvents();
   EXPECT_EQ(tabs->Page(0)->width(), forms::kPageWidth);
   EXPECT_EQ(tabs->Page(0)->height(), forms::kPageHeight);
+}
+
+// A field without a maximum length takes a paste of any length in the window, as headless: a
+// 50,000-term sum is not cut at the toolkit's default of 32,767 characters.
+TEST_F(MainWindowBindingTest, FieldWithoutMaximumTakesAnyLength) {
+  model::ShowPage(main->Get("选择夹1"), 9);
+  auto* expression = qobject_cast<QLineEdit*>(Widget("计算式"));
+  ASSERT_NE(expression, nullptr);
+  std::string sum = "1";
+  for (int term = 1; term < 50000; ++term)
+    sum += "+1";
+  QApplication::clipboard()->setText(QString::fromStdString(sum));
+  expression->setFocus();
+  QTest::keyClick(expression, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(main->Get("计算式").Text().size(), sum.size());
+  QTest::keyClick(expression, Qt::Key_Return);
+  EXPECT_EQ(main->Get("计算结果").Text(), "50000");
 }
 
 TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
