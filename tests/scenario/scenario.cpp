@@ -86,8 +86,9 @@ bool IsList(const Control& control) {
   return control.GetKind() == Kind::DropDownList || control.GetKind() == Kind::ListBox;
 }
 
+// A list shows its current item's text; every other control its text or caption.
 std::string ShownText(const Control& control) {
-  return control.GetKind() == Kind::DropDownList ? control.CurrentText() : control.Text();
+  return IsList(control) ? control.CurrentText() : control.Text();
 }
 
 int KeyCode(std::string_view key) {
