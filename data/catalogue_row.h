@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace data {
 
@@ -13,5 +15,21 @@ struct CatalogueRow {
   std::string_view designation;
   std::array<std::string_view, N> values;
 };
+
+// One row seen apart from the width of its table.
+struct CatalogueRowView {
+  std::string_view designation;
+  std::span<const std::string_view> values;
+};
+
+// Every row of a table, in table order.
+template <std::size_t N, std::size_t Count>
+std::vector<CatalogueRowView> ViewRows(const std::array<CatalogueRow<N>, Count>& table) {
+  std::vector<CatalogueRowView> rows;
+  rows.reserve(Count);
+  for (const CatalogueRow<N>& row : table)
+    rows.push_back({row.designation, row.values});
+  return rows;
+}
 
 }  // namespace data

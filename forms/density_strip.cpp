@@ -2,25 +2,10 @@
 
 #include "core/number.h"
 #include "data/material_density_table.h"
+#include "forms/page_rules.h"
 #include "model/desktop.h"
 
 namespace forms {
-
-using Densities = DensityVariables;
-
-const std::array<PageRule, 11> PageRules = {{
-    {false, {}, "规格"},
-    {false, {}, "高度1"},
-    {false, {}, "计算长度I"},
-    {false, {}, "计算长度C"},
-    {false, {}, "计算长度L"},
-    {true, {&Densities::PlateDensity}, "普板厚"},
-    {true, {&Densities::RectTubeDensity}, "矩形高"},
-    {true, {&Densities::RoundBarDensity, &Densities::RoundTubeDensity}, "钢D"},
-    {false, {}, "C高"},
-    {false, {}, "计算式"},
-    {true, {&Densities::SphereDensity}, "球直径"},
-}};
 
 void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   const int page = main.Get("选择夹1").CurrentPage();
@@ -31,7 +16,7 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   density.SetEnabled(rule.open);
   chooser.SetEnabled(rule.open);
   if (rule.open) {
-    for (double Densities::*variable : rule.refreshed) {
+    for (double DensityVariables::*variable : rule.refreshed) {
       if (variable != nullptr) densities.*variable = core::TextToNumber(density.Text());
     }
   } else {

@@ -1,89 +1,89 @@
 #include "forms/list_pair.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "forms/shared_handlers.h"
+#include "model/window.h"
 
 namespace forms {
 
 using model::Control;
 using model::Event;
-using model::Window;
 
 namespace {
 
-std::vector<Control*> Resolve(const Window& window, const std::vector<std::string_view>& names) {
-  std::vector<Control*> controls;
-  for (std::string_view name : names)
-    controls.push_back(&window.Get(name));
-  return controls;
+// The designations of a table, in table order, as its list box shows them.
+std::vector<std::string> Designations(const std::vector<data::CatalogueRowView>& rows) {
+  std::vector<std::string> items;
+  for (const data::CatalogueRowView& row : rows)
+    items.emplace_back(row.designation);
+  return items;
 }
 
-// The designations of a table, in table order, as its list box shows them.
-std::vector<std::string> Designations(const CatalogueRows& table) {
-  std::vector<std::string> items;
-  for (std::size_t row = 0; row < table.Size(); ++row)
-    items.emplace_back(table.Designation(row));
-  return items;
+// A row with more texts than fields would write past the fields: a programming error in a
+// page's declaration, stopped before any user could meet it.
+void CheckWidths(const ListPairSide& side) {
+  for (const data::CatalogueRowView& row : side.rows) {
+    if (row.values.size() != side.targets.size()) {
+      std::fprintf(stderr, "%s: row %.*s has %zu texts for %zu fields\n", side.list.Name().c_str(),
+                   static_cast<int>(row.designation.size()), row.designation.data(),
+                   row.values.size(), side.targets.size());
+      std::abort();
+    }
+  }
 }
 
 }  // namespace
 
-ListPair::ListPair(Window& window, ListPairSpec declared)
-    : m_sides{{{&window.Get(declared.first.radio), &window.Get(declared.first.list),
-                declared.first.table,
-                Resolve(window, declared.first.rowTargets.empty() ? declared.rowFields
-                                                                  : declared.first.rowTargets)},
-               {&window.Get(declared.second.radio), &window.Get(declared.second.list),
-                declared.second.table,
-                Resolve(window, declared.second.rowTargets.empty() ? declared.rowFields
-                                                                   : declared.second.rowTargets)}}},
-      m_rowFields(Resolve(window, declared.rowFields)),
-      m_length(&window.Get(declared.lengthField)),
-      m_onSwitch(std::move(declared.onSwitch)) {
+ListPair::ListPair(ListPairControls controls) : m_controls(std::move(controls)) {
   for (ListSide which : {ListSide::First, ListSide::Second}) {
-    Side& side = At(which);
-    assert(side.table.Width() == side.targets.size() && "one field per value text of a row");
-    side.list->SetItems(Designations(side.table));
-    side.radio->On(Event::Click, [this, which] { Switch(which); });
-    side.list->On(Event::ItemSelected, [this, which] { Choose(which); });
+    ListPairSide& side = At(which);
+    CheckWidths(side);
+    side.list.SetItems(Designations(side.rows));
+    side.radio.On(Event::Click, [this, which] { Switch(which); });
+    side.list.On(Event::ItemSelected, [this, which] { Choose(which); });
   }
-  BindTotalMass(window.Get(declared.massPerMetreField), *m_length, window.Get(declared.totalField),
-                {m_length});
-  BindSelectAllOnFocus(*m_length);
+  BindTotalMass(m_controls.massPerMetre, m_controls.length, m_controls.total, {&m_controls.length});
+  BindSelectAllOnFocus(m_controls.length);
+}
+
+ListPairSide& ListPair::At(ListSide side) {
+  return side == ListSide::First ? m_controls.first : m_controls.second;
 }
 
 void ListPair::Switch(ListSide side) {
   const ListSide other = side == ListSide::First ? ListSide::Second : ListSide::First;
   // The current items of both lists stay: the disabled list keeps its marked item, greyed.
-  At(side).list->SetEnabled(true);
-  At(other).list->SetEnabled(false);
-  if (m_onSwitch) m_onSwitch(side);
+  At(side).list.SetEnabled(true);
+  At(other).list.SetEnabled(false);
+  if (m_controls.onSwitch) m_controls.onSwitch(side);
   EmptyFields();
 }
 
 void ListPair::Choose(ListSide which) {
   EmptyFields();
-  const Side& side = At(which);
-  const int item = side.list->CurrentItem();
-  if (item < 0 || static_cast<std::size_t>(item) >= side.table.Size()) return;
-  const auto values = side.table.Values(static_cast<std::size_t>(item));
-  for (std::size_t i = 0; i < values.size(); ++i)
-    side.targets[i]->SetText(values[i]);
+  const ListPairSide& side = At(which);
+  const int item = side.list.CurrentItem();
+  if (item < 0 || static_cast<std::size_t>(item) >= side.rows.size()) return;
+  const data::CatalogueRowView& row = side.rows[static_cast<std::size_t>(item)];
+  for (std::size_t i = 0; i < row.values.size(); ++i)
+    side.targets[i]->SetText(row.values[i]);
 }
 
 void ListPair::EmptyFields() {
-  for (Control* field : m_rowFields)
+  for (Control* field : m_controls.rowFields)
     field->SetText("");
   // Last, so that its UpdateTotalMass writes the total of an empty length: 0.
-  m_length->SetText("");
+  m_controls.length.SetText("");
 }
 
-ListPair& BuildListPair(Window& window, ListPairSpec declared) {
-  return window.Keep(std::make_shared<ListPair>(window, std::move(declared)));
+ListPair& BuildListPair(ListPairControls controls) {
+  model::Window& window = controls.length.GetWindow();
+  return window.Keep(std::make_shared<ListPair>(std::move(controls)));
 }
 
 }  // namespace forms

@@ -21,8 +21,4 @@ struct PageContext {
   DensityVariables& densities;
 };
 
-// The client area of a page of 选择夹1, in which a page places its controls.
-inline constexpr int kPageWidth = 490;
-inline constexpr int kPageHeight = 232;
-
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include "calc/welded_h.h"
 #include "core/number.h"
 #include "forms/control_declarations.h"
+#include "forms/declared_controls.h"
 #include "forms/shared_handlers.h"
 
 namespace forms {
@@ -36,90 +37,74 @@ ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry, int ma
 // Left: the mode buttons above the sketch area. Right: the plate sizes (h, b, tw, t, r each
 // under its caption, then b1 and t1 with captions before them) above the results (area and
 // mass per metre, length, total). Edit boxes 21 px high, captions 16 px set 3 px lower.
-const ControlSpec kControls[] = {
-    {.name = "对称H框",
-     .kind = Kind::RadioButton,
-     .geometry = {8, 8, 76, 20},
-     .caption = "对称截面",
-     .tabStop = true,
-     .checked = true},
-    {.name = "不对称H框",
-     .kind = Kind::RadioButton,
-     .geometry = {86, 8, 90, 20},
-     .caption = "不对称截面",
-     .tabStop = true},
-    // Both sketches share one place; the mode shows one of them.
-    {.name = "对称H",
-     .kind = Kind::PictureBox,
-     .geometry = {12, 40, 150, 170},
-     .image = "welded_h_symmetric"},
-    {.name = "不对称H",
-     .kind = Kind::PictureBox,
-     .geometry = {12, 40, 150, 170},
-     .visible = false,
-     .image = "welded_h_asymmetric"},
+struct WeldedHPage : DeclaredControls {
+  using DeclaredControls::DeclaredControls;
 
-    {.name = "分组框4",
-     .kind = Kind::GroupBox,
-     .geometry = {176, 2, 308, 109},
-     .caption = "截面属性："},
-    Label("标签17", {186, 21, 80, 16}, "单位：(mm)"),
-    Label("标签18", {186, 39, 58, 16}, "高度(h)："),
-    InputField("高度1", {186, 56, 52, 21}, 5),
-    Label("标签19", {245, 39, 58, 16}, "宽度(b)："),
-    InputField("宽度1", {245, 56, 52, 21}, 4),
-    Label("标签20", {304, 39, 58, 16}, "腹板(tw)："),
-    InputField("腹板1", {304, 56, 52, 21}, 3),
-    Label("标签21", {363, 39, 58, 16}, "翼缘(t)："),
-    InputField("翼板1", {363, 56, 52, 21}, 3),
-    Label("标签22", {422, 39, 58, 16}, "圆角(r)："),
-    InputField("圆角1", {422, 56, 52, 21}, 3),
-    Label("标签23", {186, 86, 58, 16}, "宽度(b1)："),
-    SwitchedOffInput("宽度11", {245, 83, 52, 21}, 4),
-    Label("标签24", {304, 86, 58, 16}, "翼缘(t1)："),
-    SwitchedOffInput("翼板11", {363, 83, 52, 21}, 3),
+  Control& 对称H框 = Add({.name = "对称H框",
+                          .kind = Kind::RadioButton,
+                          .geometry = {8, 8, 76, 20},
+                          .caption = "对称截面",
+                          .tabStop = true,
+                          .checked = true});
+  Control& 不对称H框 = Add({.name = "不对称H框",
+                            .kind = Kind::RadioButton,
+                            .geometry = {86, 8, 90, 20},
+                            .caption = "不对称截面",
+                            .tabStop = true});
+  // Both sketches share one place; the mode shows one of them.
+  Control& 对称H = Add({.name = "对称H",
+                        .kind = Kind::PictureBox,
+                        .geometry = {12, 40, 150, 170},
+                        .image = "welded_h_symmetric"});
+  Control& 不对称H = Add({.name = "不对称H",
+                          .kind = Kind::PictureBox,
+                          .geometry = {12, 40, 150, 170},
+                          .visible = false,
+                          .image = "welded_h_asymmetric"});
 
-    {.name = "分组框5",
-     .kind = Kind::GroupBox,
-     .geometry = {176, 114, 308, 116},
-     .caption = "重量计算："},
-    Label("标签26", {186, 140, 60, 16}, "横截面积："),
-    ResultField("横截面积1", {246, 137, 56, 21}, model::kBlue),
-    Label("标签27", {304, 140, 22, 16}, "c㎡"),
-    Label("标签28", {328, 140, 60, 16}, "每米单重："),
-    ResultField("理论重量1", {388, 137, 56, 21}, model::kBlue),
-    Label("标签29", {446, 140, 32, 16}, "Kg/m"),
-    Label("标签30", {186, 170, 60, 16}, "计算长度："),
-    {.name = "计算长度1",
-     .kind = Kind::EditBox,
-     .geometry = {246, 167, 80, 21},
-     .textColor = model::kRed,
-     .background = model::kWhite,
-     .maxLength = 9,
-     .tabStop = true},
-    Label("标签31", {328, 170, 16, 16}, "m"),
-    Label("标签32", {186, 200, 60, 16}, "重量总计："),
-    ResultField("重量总计1", {246, 197, 80, 21}, model::kRed),
-    Label("标签33", {328, 200, 22, 16}, "Kg"),
-};
+  Control& 分组框4 = Add({.name = "分组框4",
+                          .kind = Kind::GroupBox,
+                          .geometry = {176, 2, 308, 109},
+                          .caption = "截面属性："});
+  Control& 标签17 = Add(Label("标签17", {186, 21, 80, 16}, "单位：(mm)"));
+  Control& 标签18 = Add(Label("标签18", {186, 39, 58, 16}, "高度(h)："));
+  Control& 高度1 = Add(InputField("高度1", {186, 56, 52, 21}, 5));
+  Control& 标签19 = Add(Label("标签19", {245, 39, 58, 16}, "宽度(b)："));
+  Control& 宽度1 = Add(InputField("宽度1", {245, 56, 52, 21}, 4));
+  Control& 标签20 = Add(Label("标签20", {304, 39, 58, 16}, "腹板(tw)："));
+  Control& 腹板1 = Add(InputField("腹板1", {304, 56, 52, 21}, 3));
+  Control& 标签21 = Add(Label("标签21", {363, 39, 58, 16}, "翼缘(t)："));
+  Control& 翼板1 = Add(InputField("翼板1", {363, 56, 52, 21}, 3));
+  Control& 标签22 = Add(Label("标签22", {422, 39, 58, 16}, "圆角(r)："));
+  Control& 圆角1 = Add(InputField("圆角1", {422, 56, 52, 21}, 3));
+  Control& 标签23 = Add(Label("标签23", {186, 86, 58, 16}, "宽度(b1)："));
+  Control& 宽度11 = Add(SwitchedOffInput("宽度11", {245, 83, 52, 21}, 4));
+  Control& 标签24 = Add(Label("标签24", {304, 86, 58, 16}, "翼缘(t1)："));
+  Control& 翼板11 = Add(SwitchedOffInput("翼板11", {363, 83, 52, 21}, 3));
 
-// The page's controls that its operations use, and its working values.
-struct WeldedHPage {
-  Control& 对称H框;
-  Control& 不对称H框;
-  Control& 对称H;
-  Control& 不对称H;
-  Control& 高度1;
-  Control& 宽度1;
-  Control& 腹板1;
-  Control& 翼板1;
-  Control& 圆角1;
-  Control& 宽度11;
-  Control& 翼板11;
-  Control& 计算长度1;
-  Control& 横截面积1;
-  Control& 理论重量1;
-  Control& 重量总计1;
+  Control& 分组框5 = Add({.name = "分组框5",
+                          .kind = Kind::GroupBox,
+                          .geometry = {176, 114, 308, 116},
+                          .caption = "重量计算："});
+  Control& 标签26 = Add(Label("标签26", {186, 140, 60, 16}, "横截面积："));
+  Control& 横截面积1 = Add(ResultField("横截面积1", {246, 137, 56, 21}, model::kBlue));
+  Control& 标签27 = Add(Label("标签27", {304, 140, 22, 16}, "c㎡"));
+  Control& 标签28 = Add(Label("标签28", {328, 140, 60, 16}, "每米单重："));
+  Control& 理论重量1 = Add(ResultField("理论重量1", {388, 137, 56, 21}, model::kBlue));
+  Control& 标签29 = Add(Label("标签29", {446, 140, 32, 16}, "Kg/m"));
+  Control& 标签30 = Add(Label("标签30", {186, 170, 60, 16}, "计算长度："));
+  Control& 计算长度1 = Add({.name = "计算长度1",
+                            .kind = Kind::EditBox,
+                            .geometry = {246, 167, 80, 21},
+                            .textColor = model::kRed,
+                            .background = model::kWhite,
+                            .maxLength = 9,
+                            .tabStop = true});
+  Control& 标签31 = Add(Label("标签31", {328, 170, 16, 16}, "m"));
+  Control& 标签32 = Add(Label("标签32", {186, 200, 60, 16}, "重量总计："));
+  Control& 重量总计1 = Add(ResultField("重量总计1", {246, 197, 80, 21}, model::kRed));
+  Control& 标签33 = Add(Label("标签33", {328, 200, 22, 16}, "Kg"));
+
   calc::WeldedHWorkingValues values{};
 };
 
@@ -208,28 +193,7 @@ void SelectAsymmetricH(WeldedHPage& page) {
 }  // namespace
 
 void BuildWeldedHPage(PageContext& context) {
-  model::Window& w = context.window;
-  for (const ControlSpec& declared : kControls)
-    w.Add(declared, context.page);
-
-  WeldedHPage& page = w.Keep(std::make_shared<WeldedHPage>(WeldedHPage{
-      .对称H框 = w.Get("对称H框"),
-      .不对称H框 = w.Get("不对称H框"),
-      .对称H = w.Get("对称H"),
-      .不对称H = w.Get("不对称H"),
-      .高度1 = w.Get("高度1"),
-      .宽度1 = w.Get("宽度1"),
-      .腹板1 = w.Get("腹板1"),
-      .翼板1 = w.Get("翼板1"),
-      .圆角1 = w.Get("圆角1"),
-      .宽度11 = w.Get("宽度11"),
-      .翼板11 = w.Get("翼板11"),
-      .计算长度1 = w.Get("计算长度1"),
-      .横截面积1 = w.Get("横截面积1"),
-      .理论重量1 = w.Get("理论重量1"),
-      .重量总计1 = w.Get("重量总计1"),
-  }));
-
+  WeldedHPage& page = Declare<WeldedHPage>(context.window, context.page);
   for (Control* field : {&page.高度1, &page.宽度1, &page.腹板1, &page.翼板1, &page.圆角1}) {
     field->On(Event::ContentChanged, [&page] { RecomputeWeldedH(page); });
   }

@@ -24,6 +24,7 @@ Control::Control(Window& window, const ControlSpec& declared, Control* parentTab
       m_group(declared.group),
       m_periodMs(declared.periodMs),
       m_fontPointSize(declared.fontPointSize),
+      m_pageArea(declared.pageArea),
       m_parentTab(parentTab),
       m_parentPage(parentPage),
       m_text(declared.caption),

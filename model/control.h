@@ -91,6 +91,7 @@ struct ControlSpec {
   std::string_view group{};        // radio group within the same parent page
   int periodMs = 0;                // timer period
   int fontPointSize = 0;           // 0: the window's font
+  Rect pageArea{};                 // tab control: each page's client area, in its own pixels
 };
 
 struct TabPage {
@@ -122,6 +123,9 @@ class Control {
   const std::string& Group() const { return m_group; }
   int PeriodMs() const { return m_periodMs; }
   int FontPointSize() const { return m_fontPointSize; }
+  // Tab control: where each page's client area lies within the control; page controls are
+  // placed inside it.
+  const Rect& PageArea() const { return m_pageArea; }
   // The tab control and page this control stands on; nullptr for the window's client area.
   Control* ParentTab() const { return m_parentTab; }
   int ParentPage() const { return m_parentPage; }
@@ -179,6 +183,7 @@ class Control {
   std::string m_group;
   int m_periodMs;
   int m_fontPointSize;
+  Rect m_pageArea;
   Control* m_parentTab;
   int m_parentPage;
 

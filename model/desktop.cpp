@@ -23,6 +23,13 @@ void Desktop::RegisterWindowKind(WindowSpec declared, WindowBuilder build) {
                                       declared.background, std::move(build)});
 }
 
+std::vector<std::string> Desktop::WindowKinds() const {
+  std::vector<std::string> names;
+  for (const auto& [name, kind] : m_kinds)
+    names.push_back(name);
+  return names;
+}
+
 Window* Desktop::OpenWindow(std::string_view name) {
   if (Window* open = FindWindow(name)) {
     Notify([&](Observer& o) { o.WindowRaised(*open); });

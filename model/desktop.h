@@ -34,6 +34,8 @@ class Desktop {
 
   // A kind of window that OpenWindow can create in its design state.
   void RegisterWindowKind(WindowSpec declared, WindowBuilder build);
+  // The names of every registered kind, in name order.
+  std::vector<std::string> WindowKinds() const;
   // Creates the window in its design state and shows it; a window that is already open is
   // brought to the front instead (one window of each kind at most). nullptr for an unknown kind.
   Window* OpenWindow(std::string_view name);

@@ -163,7 +163,7 @@ TEST_F(HSectionPageTest, VariantLookupIsExactAndWithinItsGroup) {
     combo.SetCurrentItem(0);
     WriteLog log;
     desktop.AddObserver(&log);
-    forms::SelectHVariant(combo);
+    combo.Raise(model::Event::ItemSelected);
     desktop.RemoveObserver(&log);
     EXPECT_TRUE(log.writes.empty()) << stranger;
   }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/density_strip.h"
-#include "forms/page_context.h"
+#include "forms/page_rules.h"
 #include "model/user_actions.h"
 
 namespace {
@@ -87,7 +86,7 @@ bool SamePlace(const model::Rect& a, const model::Rect& b) {
 // page 1, the sketches that replace one another).
 TEST_F(MainWindowTest, EveryPageFitsItsAreaWithoutOverlaps) {
   const Control& tabs = main->Get("选择夹1");
-  const model::Rect pageArea{0, 0, forms::kPageWidth, forms::kPageHeight};
+  const model::Rect pageArea{0, 0, tabs.PageArea().width, tabs.PageArea().height};
   std::vector<const Control*> controls;
   for (const auto& control : main->Controls()) {
     if (control->ParentTab() == &tabs) controls.push_back(control.get());

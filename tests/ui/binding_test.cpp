@@ -183,8 +183,8 @@ TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
   auto* tabs = dynamic_cast<ui::MultiRowTabs*>(Widget("选择夹1"));
   ASSERT_NE(tabs, nullptr);
   QApplication::processEvents();
-  EXPECT_EQ(tabs->Page(0)->width(), forms::kPageWidth);
-  EXPECT_EQ(tabs->Page(0)->height(), forms::kPageHeight);
+  EXPECT_EQ(tabs->Page(0)->width(), main->Get("选择夹1").PageArea().width);
+  EXPECT_EQ(tabs->Page(0)->height(), main->Get("选择夹1").PageArea().height);
 }
 
 // A field without a maximum length takes a paste of any length in the window, as headless: a

@@ -1,0 +1,43 @@
+#include "forms/page_rules.h"
+
+#include "forms/angle_page.h"
+#include "forms/calculator_page.h"
+#include "forms/channel_page.h"
+#include "forms/h_section_page.h"
+#include "forms/ibeam_page.h"
+#include "forms/welded_h_page.h"
+
+namespace forms {
+
+using Densities = DensityVariables;
+
+const std::array<PageRule, 11> PageRules = {{
+    {"热轧H型钢", "热轧H型钢截面特性及重量计算", BuildHSectionPage, false, {}, "规格"},
+    {"焊接H型钢", "焊接H型钢截面特性及重量计算", BuildWeldedHPage, false, {}, "高度1"},
+    {"热轧工字钢", "热轧工字钢截面特性及重量计算", BuildIBeamPage, false, {}, "计算长度I"},
+    {"热轧 槽钢", "热轧槽钢截面特性及重量计算", BuildChannelPage, false, {}, "计算长度C"},
+    {"热轧 角钢", "热轧角钢截面特性及重量计算", BuildAnglePage, false, {}, "计算长度L"},
+    {"钢板、花纹钢板",
+     "钢板及花纹钢板重量计算",
+     nullptr,
+     true,
+     {&Densities::PlateDensity},
+     "普板厚"},
+    {"矩形管及钢轨",
+     "矩形管、钢轨截面特性及重量计算",
+     nullptr,
+     true,
+     {&Densities::RectTubeDensity},
+     "矩形高"},
+    {"圆管、圆钢、T型钢",
+     "圆管、圆钢、T型钢截面特性及重量计算",
+     nullptr,
+     true,
+     {&Densities::RoundBarDensity, &Densities::RoundTubeDensity},
+     "钢D"},
+    {"C、Z型钢", "C、Z型钢截面特性及重量计算", nullptr, false, {}, "C高"},
+    {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage, false, {}, "计算式"},
+    {"球体计算", "球体重量计算及手册简介", nullptr, true, {&Densities::SphereDensity}, "球直径"},
+}};
+
+}  // namespace forms
