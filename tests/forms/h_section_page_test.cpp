@@ -13,6 +13,7 @@
 #include "model/desktop.h"
 #include "model/platform.h"
 #include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
 
 namespace {
 
@@ -23,13 +24,8 @@ constexpr std::array<std::string_view, 7> kSectionFields{
     "高度", "宽度", "腹板厚度", "翼缘厚度", "圆角", "截面积", "理论重量",
 };
 
-class HSectionPageTest : public testing::Test {
+class HSectionPageTest : public support::MainWindowTest {
  protected:
-  HSectionPageTest() {
-    forms::RegisterMainWindow(desktop);
-    main = &forms::LoadMainWindow(desktop);
-  }
-
   int ItemIndex(const Control& list, std::string_view text) const {
     const auto& items = list.Items();
     const auto it = std::find(items.begin(), items.end(), text);
@@ -43,10 +39,6 @@ class HSectionPageTest : public testing::Test {
     }
     return shown;
   }
-
-  model::RecordingPlatform platform;
-  model::Desktop desktop{platform};
-  model::Window* main = nullptr;
 };
 
 // One catalogue row of the page: its designation, the combo that lists it ("" for a row of the

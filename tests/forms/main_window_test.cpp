@@ -4,23 +4,14 @@
 
 #include "forms/page_rules.h"
 #include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
 
 namespace {
 
 using model::Control;
 using model::Kind;
 
-class MainWindowTest : public testing::Test {
- protected:
-  MainWindowTest() {
-    forms::RegisterMainWindow(desktop);
-    main = &forms::LoadMainWindow(desktop);
-  }
-
-  model::RecordingPlatform platform;
-  model::Desktop desktop{platform};
-  model::Window* main = nullptr;
-};
+using support::MainWindowTest;
 
 TEST_F(MainWindowTest, TabsCarryTheirCaptionsAndHints) {
   const auto& pages = main->Get("选择夹1").Pages();

@@ -18,6 +18,7 @@
 #include "forms/page_context.h"
 #include "model/desktop.h"
 #include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
 
 namespace {
 
@@ -90,14 +91,8 @@ std::vector<RowCase> AllRows() {
   return cases;
 }
 
-class RolledSectionPageTest : public testing::Test {
+class RolledSectionPageTest : public support::MainWindowTest {
  protected:
-  RolledSectionPageTest() {
-    forms::RegisterMainWindow(desktop);
-    main = &forms::LoadMainWindow(desktop);
-  }
-
-  Control& Get(std::string_view name) const { return main->Get(name); }
   // The controls placed on a page of 选择夹1, in declaration order.
   std::vector<const Control*> PageControls(int page) const {
     std::vector<const Control*> controls;
@@ -108,10 +103,6 @@ class RolledSectionPageTest : public testing::Test {
     return controls;
   }
   void ShowPage(int page) const { model::ShowPage(Get("选择夹1"), page); }
-
-  model::RecordingPlatform platform;
-  model::Desktop desktop{platform};
-  model::Window* main = nullptr;
 };
 
 class CatalogueRowTest : public RolledSectionPageTest,

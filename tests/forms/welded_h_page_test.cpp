@@ -7,6 +7,7 @@
 #include "forms/page_context.h"
 #include "model/desktop.h"
 #include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
 
 namespace {
 
@@ -15,13 +16,9 @@ using model::Kind;
 
 constexpr int kWeldedHPage = 1;  // 选择夹1 counts from 0
 
-class WeldedHPageTest : public testing::Test {
+class WeldedHPageTest : public support::MainWindowTest {
  protected:
-  WeldedHPageTest() {
-    forms::RegisterMainWindow(desktop);
-    main = &forms::LoadMainWindow(desktop);
-    model::ShowPage(main->Get("选择夹1"), kWeldedHPage);
-  }
+  WeldedHPageTest() { model::ShowPage(main->Get("选择夹1"), kWeldedHPage); }
 
   void TypeCase1() {
     for (const auto& [field, text] : {std::pair{"高度1", "200"},
@@ -33,10 +30,6 @@ class WeldedHPageTest : public testing::Test {
       model::TypeText(main->Get(field), text);
     }
   }
-
-  model::RecordingPlatform platform;
-  model::Desktop desktop{platform};
-  model::Window* main = nullptr;
 };
 
 bool Inside(const model::Rect& inner, const model::Rect& outer) {

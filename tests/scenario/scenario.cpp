@@ -9,6 +9,7 @@
 
 #include "forms/main_window.h"
 #include "model/user_actions.h"
+#include "tests/support/headless_program.h"
 
 namespace scenario {
 
@@ -291,11 +292,8 @@ FileResult RunFile(const std::string& path) {
     result.failures.push_back(path + ": cannot read the file");
     return result;
   }
-  model::RecordingPlatform platform;
-  model::Desktop desktop(platform);
-  forms::RegisterMainWindow(desktop);
-  forms::LoadMainWindow(desktop);
-  Session session(desktop, platform);
+  support::HeadlessProgram program;
+  Session session(program.desktop, program.platform);
 
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

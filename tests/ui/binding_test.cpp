@@ -18,9 +18,9 @@
 
 #include "forms/clock_line.h"
 #include "forms/main_window.h"
-#include "forms/page_context.h"
 #include "forms/start_up.h"
 #include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
 #include "ui/binding.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
@@ -148,23 +148,18 @@ TEST_F(BindingTest, RefilledListsShowTheirNewItems) {
   }
 }
 
-class MainWindowBindingTest : public testing::Test {
+class MainWindowBindingTest : public support::MainWindowTest {
  protected:
   MainWindowBindingTest() {
-    forms::RegisterMainWindow(desktop);
     desktop.RegisterWindowKind(
         {.name = "SampleTableWindow", .caption = "表", .geometry = {600, 50, 200, 100}},
         [](model::Window&) {});
-    main = &forms::LoadMainWindow(desktop);
     QApplication::processEvents();
   }
 
   QWidget* Widget(const char* name) { return binding.WidgetOf(main->Get(name)); }
 
-  model::RecordingPlatform platform;
-  model::Desktop desktop{platform};
   ui::Binding binding{desktop, std::string(forms::kMainWindowName)};
-  model::Window* main = nullptr;
 };
 
 TEST_F(MainWindowBindingTest, DensityStripMirrorsTheModel) {

@@ -11,6 +11,7 @@
 #include "forms/main_window.h"
 #include "forms/start_up.h"
 #include "tests/scenario/scenario.h"
+#include "tests/support/headless_program.h"
 #include "ui/binding.h"
 #include "ui/style.h"
 
@@ -24,16 +25,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::ApplyApplicationStyle(app);
 
-  model::RecordingPlatform platform;
-  model::Desktop desktop(platform);
+  support::HeadlessProgram program;
+  model::Desktop& desktop = program.desktop;
   ui::Binding binding(desktop, std::string(forms::kMainWindowName));
-  forms::RegisterMainWindow(desktop);
-  forms::LoadMainWindow(desktop);
   QApplication::processEvents();
 
   int failed = 0;
   if (argc > 2) {
-    scenario::Session session(desktop, platform);
+    scenario::Session session(desktop, program.platform);
     std::ifstream file(argv[2]);
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
