@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
   ui::QtPlatform platform;
   model::Desktop desktop(platform);
-  ui::Binding binding(desktop, std::string(forms::kMainWindowName));
+  ui::Binding binding(desktop);
   forms::RegisterMainWindow(desktop);
   forms::LoadMainWindow(desktop);
   QApplication::exec();

@@ -108,7 +108,8 @@ void RegisterMainWindow(model::Desktop& desktop) {
   desktop.RegisterWindowKind({.name = kMainWindowName,
                               .caption = "Zorvek钢结构手册 v1.6",
                               .geometry = {50, 50, 494, 336},
-                              .background = kWindowGround},
+                              .background = kWindowGround,
+                              .main = true},
                              BuildMainWindow);
 }
 

@@ -20,7 +20,7 @@ void Desktop::RemoveObserver(Observer* observer) {
 void Desktop::RegisterWindowKind(WindowSpec declared, WindowBuilder build) {
   m_kinds.insert_or_assign(std::string(declared.name),
                            WindowKind{std::string(declared.caption), declared.geometry,
-                                      declared.background, std::move(build)});
+                                      declared.background, declared.main, std::move(build)});
 }
 
 std::vector<std::string> Desktop::WindowKinds() const {
@@ -39,7 +39,7 @@ Window* Desktop::OpenWindow(std::string_view name) {
   if (kind == m_kinds.end()) return nullptr;
   const WindowKind& k = kind->second;
   m_windows.push_back(std::make_unique<Window>(
-      *this, WindowSpec{kind->first, k.caption, k.geometry, k.background}));
+      *this, WindowSpec{kind->first, k.caption, k.geometry, k.background, k.main}));
   Window& window = *m_windows.back();
   k.build(window);
   Notify([&](Observer& o) { o.WindowOpened(window); });
@@ -47,6 +47,16 @@ Window* Desktop::OpenWindow(std::string_view name) {
 }
 
 void Desktop::DestroyWindow(Window& window) {
+  if (window.IsMain()) {
+    // Latest first, as a user would close them.
+    for (auto others = m_windows.size(); others-- > 0;) {
+      if (m_windows[others].get() != &window) Destroy(*m_windows[others]);
+    }
+  }
+  Destroy(window);
+}
+
+void Desktop::Destroy(Window& window) {
   const auto it = std::find_if(m_windows.begin(), m_windows.end(),
                                [&](const auto& w) { return w.get() == &window; });
   if (it == m_windows.end()) return;

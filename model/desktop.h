@@ -39,8 +39,9 @@ class Desktop {
   // Creates the window in its design state and shows it; a window that is already open is
   // brought to the front instead (one window of each kind at most). nullptr for an unknown kind.
   Window* OpenWindow(std::string_view name);
-  // Destroys the window; its controls stay alive until the current user action has finished,
-  // since a window is often destroyed from a handler of its own.
+  // Destroys the window (the main window after every other one); its controls stay alive until
+  // the current user action has finished, since a window is often destroyed from a handler of
+  // its own.
   void DestroyWindow(Window& window);
   Window* FindWindow(std::string_view name) const;
   const std::vector<std::unique_ptr<Window>>& Windows() const { return m_windows; }
@@ -60,8 +61,10 @@ class Desktop {
     std::string caption;
     Rect geometry;
     Rgb background;
+    bool main;
     WindowBuilder build;
   };
+  void Destroy(Window& window);
 
   Platform& m_platform;
   std::vector<Observer*> m_observers;

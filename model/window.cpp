@@ -22,7 +22,8 @@ Window::Window(Desktop& desktop, const WindowSpec& declared)
       m_name(declared.name),
       m_caption(declared.caption),
       m_geometry(declared.geometry),
-      m_background(declared.background) {}
+      m_background(declared.background),
+      m_main(declared.main) {}
 
 Control& Window::Add(const ControlSpec& declared, PageRef parent) {
   if (Find(declared.name) != nullptr) Fail(declared.name, "declared twice");

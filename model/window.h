@@ -18,6 +18,7 @@ struct WindowSpec {
   std::string_view caption{};
   Rect geometry{};  // position of the outer frame, size of the client area
   Rgb background{240, 240, 240};
+  bool main = false;  // the program's main window: every other window closes with it
 };
 
 // A page of a tab control, the parent that page controls are placed on.
@@ -39,6 +40,7 @@ class Window {
   const Rgb& Background() const { return m_background; }
   bool Topmost() const { return m_topmost; }
   bool Open() const { return m_open; }
+  bool IsMain() const { return m_main; }
 
   Control& Add(const ControlSpec& declared, PageRef parent = {});
   // The control of that name; nullptr when the window has none.
@@ -62,6 +64,7 @@ class Window {
   std::string m_caption;
   Rect m_geometry;
   Rgb m_background;
+  bool m_main;
   bool m_topmost = false;
   bool m_open = true;
   std::vector<std::unique_ptr<Control>> m_controls;

@@ -74,8 +74,7 @@ int KeyCode(const QKeyEvent& event) {
 
 }  // namespace
 
-Binding::Binding(model::Desktop& desktop, std::string mainWindow)
-    : m_desktop(desktop), m_mainWindow(std::move(mainWindow)) {
+Binding::Binding(model::Desktop& desktop) : m_desktop(desktop) {
   m_desktop.AddObserver(this);
   for (const auto& window : m_desktop.Windows())
     WindowOpened(*window);
@@ -415,7 +414,6 @@ void Binding::TopmostChanged(model::Window& window) {
 }
 
 void Binding::WindowDestroyed(model::Window& window) {
-  const bool isMain = window.Name() == m_mainWindow;
   for (const auto& control : window.Controls()) {
     if (QWidget* widget = WidgetOf(*control)) m_controls.erase(widget);
     m_widgets.erase(control.get());
@@ -430,13 +428,8 @@ void Binding::WindowDestroyed(model::Window& window) {
     top->deleteLater();
   }
   m_windows.erase(&window);
-  if (isMain) {
-    // The program ends with its main window; reference windows close with it.
-    for (auto& [other, widget] : m_windows) {
-      if (widget) widget->hide();
-    }
-    QCoreApplication::quit();
-  }
+  // The model has closed every other window before its main window.
+  if (window.IsMain()) QCoreApplication::quit();
 }
 
 }  // namespace ui

@@ -18,8 +18,9 @@ namespace ui {
 
 class Binding : public QObject, private model::Observer {
  public:
-  // The event loop ends when the window named `mainWindow` is destroyed.
-  Binding(model::Desktop& desktop, std::string mainWindow);
+  // Makes widgets for the windows already open and for every window opened later. The event
+  // loop ends when the main window is destroyed.
+  explicit Binding(model::Desktop& desktop);
   ~Binding() override;
 
   QWidget* WidgetOf(const model::Window& window) const;
@@ -50,7 +51,6 @@ class Binding : public QObject, private model::Observer {
   void Watch(model::Control& control, QWidget* widget);
 
   model::Desktop& m_desktop;
-  std::string m_mainWindow;
   std::map<const model::Window*, QPointer<QWidget>> m_windows;
   std::map<const model::Control*, QPointer<QWidget>> m_widgets;
   std::map<const QObject*, model::Control*> m_controls;

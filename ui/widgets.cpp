@@ -1,12 +1,12 @@
 #include "ui/widgets.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace ui {
@@ -66,6 +66,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 namespace {
 
 constexpr int kTabRowHeight = 21;
+constexpr int kPageMargin = 1;  // between the frame and the pages
 
 const char* const kTabStyle =
     "QToolButton { border: 1px solid #9c9c9c; border-bottom: none;"
@@ -77,13 +78,9 @@ const char* const kTabStyle =
 }  // namespace
 
 MultiRowTabs::MultiRowTabs(QWidget* parent)
-    : QWidget(parent), m_frame(new QFrame(this)), m_pages(new QStackedWidget) {
-  auto* frame = static_cast<QFrame*>(m_frame);
-  frame->setFrameShape(QFrame::StyledPanel);
-  frame->setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->addWidget(m_pages);
+    : QWidget(parent), m_frame(new QFrame(this)), m_pages(new QStackedWidget(m_frame)) {
+  m_frame->setFrameShape(QFrame::StyledPanel);
+  m_frame->setAutoFillBackground(true);
 }
 
 QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
@@ -150,6 +147,12 @@ void MultiRowTabs::Arrange() {
     y += kTabRowHeight;
   }
   m_frame->setGeometry(0, y, width(), std::max(0, height() - y));
+  // Every page gets its client area now, not only the current one when it is shown: the pages
+  // are laid out against it, and a test measures it.
+  m_pages->setGeometry(m_frame->contentsRect().adjusted(kPageMargin, kPageMargin, -kPageMargin,
+                                                        -kPageMargin));
+  for (int page = 0; page < m_pages->count(); ++page)
+    m_pages->widget(page)->setGeometry(0, 0, m_pages->width(), m_pages->height());
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QFrame;
 class QSvgRenderer;
 class QStackedWidget;
 class QToolButton;
@@ -82,7 +83,7 @@ class MultiRowTabs : public QWidget {
   void Arrange();
 
   std::vector<QToolButton*> m_tabs;
-  QWidget* m_frame;
+  QFrame* m_frame;
   QStackedWidget* m_pages;
 };
 

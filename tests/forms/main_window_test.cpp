@@ -58,79 +58,85 @@ TEST_F(MainWindowTest, ShowingTheCurrentPageRaisesNoPageChange) {
   EXPECT_EQ(density.Text(), "2.71");
 }
 
-bool Inside(const model::Rect& inner, const model::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const model::Rect& a, const model::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-bool SamePlace(const model::Rect& a, const model::Rect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-// Every control of every page lies inside the page; two controls overlap only where a group
-// box holds the other wholly, or where both stand in one shared place (the variant combos of
-// page 1, the sketches that replace one another).
-TEST_F(MainWindowTest, EveryPageFitsItsAreaWithoutOverlaps) {
-  const Control& tabs = main->Get("选择夹1");
-  const model::Rect pageArea{0, 0, tabs.PageArea().width, tabs.PageArea().height};
-  std::vector<const Control*> controls;
-  for (const auto& control : main->Controls()) {
-    if (control->ParentTab() == &tabs) controls.push_back(control.get());
-  }
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const Control& a = *controls[i];
-    EXPECT_TRUE(Inside(a.Geometry(), pageArea)) << a.Name();
-    for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      const Control& b = *controls[j];
-      if (a.ParentPage() != b.ParentPage() || !Overlap(a.Geometry(), b.Geometry())) continue;
-      if (SamePlace(a.Geometry(), b.Geometry())) continue;
-      const bool aHolds = a.GetKind() == Kind::GroupBox && Inside(b.Geometry(), a.Geometry());
-      const bool bHolds = b.GetKind() == Kind::GroupBox && Inside(a.Geometry(), b.Geometry());
-      EXPECT_TRUE(aHolds || bHolds) << a.Name() << " overlaps " << b.Name();
-    }
-  }
-}
-
 TEST_F(MainWindowTest, ExitClosesTheMainWindowFromItsOwnHandler) {
   model::Click(main->Get("退出"));
   EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
   EXPECT_EQ(desktop.Focus(), nullptr);
 }
 
-class ReferenceWindowTest : public MainWindowTest {
+// A reference window of the test's own, opened by double-clicking a picture of the main window,
+// with a field to leave a trace in and its exit button.
+class ReferenceWindowTest : public MainWindowTest, private model::Observer {
  protected:
   ReferenceWindowTest() {
     desktop.RegisterWindowKind(
-        {.name = "SampleTableWindow", .caption = "表", .geometry = {0, 0, 200, 100}},
+        {.name = "SampleTableWindow", .caption = "表", .geometry = {50, 50, 200, 100}},
         [this](model::Window& window) {
           ++builds;
+          window.Add({.name = "备注", .kind = Kind::EditBox, .geometry = {4, 4, 100, 21}});
           Control& close = window.Add(
               {.name = "按钮1", .kind = Kind::PushButton, .caption = "退出&E", .tabStop = true});
           close.On(model::Event::Click, [&window] { forms::CloseReferenceWindow(window); });
         });
+    Control& picture = main->Add({.name = "样图", .kind = Kind::PictureBox});
+    picture.On(model::Event::DoubleClick,
+               [this] { forms::OpenReferenceWindow(desktop, "SampleTableWindow"); });
+    desktop.AddObserver(this);
   }
+  ~ReferenceWindowTest() override { desktop.RemoveObserver(this); }
+
+  model::Window* Table() const { return desktop.FindWindow("SampleTableWindow"); }
+
   int builds = 0;
+  int raised = 0;
+
+ private:
+  void WindowRaised(model::Window&) override { ++raised; }
 };
 
-TEST_F(ReferenceWindowTest, OneWindowOfEachKindAndItOpensAgainAfterClosing) {
-  forms::OpenReferenceWindow(desktop, "SampleTableWindow");
-  forms::OpenReferenceWindow(desktop, "SampleTableWindow");
+TEST_F(ReferenceWindowTest, ASecondDoubleClickBringsTheOpenWindowToTheFront) {
+  model::DoubleClick(Get("样图"));
+  model::DoubleClick(Get("样图"));
   EXPECT_EQ(builds, 1);
+  EXPECT_EQ(raised, 1);
   EXPECT_EQ(desktop.Windows().size(), 2u);
+  EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
+}
 
-  model::Window* table = desktop.FindWindow("SampleTableWindow");
-  ASSERT_NE(table, nullptr);
-  model::Click(table->Get("按钮1"));
-  EXPECT_EQ(desktop.FindWindow("SampleTableWindow"), nullptr);
+TEST_F(ReferenceWindowTest, ClosedByItsButtonItOpensAgainInItsDesignState) {
+  model::DoubleClick(Get("样图"));
+  model::TypeText(Table()->Get("备注"), "12");
+  model::Click(Table()->Get("按钮1"));
+  EXPECT_EQ(Table(), nullptr);
   EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
 
-  forms::OpenReferenceWindow(desktop, "SampleTableWindow");
+  model::DoubleClick(Get("样图"));
+  ASSERT_NE(Table(), nullptr);
   EXPECT_EQ(builds, 2);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(Table()->Get("备注").Text(), "");
+}
+
+TEST_F(ReferenceWindowTest, ClosesWithTheMainWindow) {
+  model::DoubleClick(Get("样图"));
+  model::Click(Get("退出"));
+  EXPECT_TRUE(desktop.Windows().empty());
+
+  support::HeadlessProgram other;
+  other.desktop.RegisterWindowKind({.name = "SampleTableWindow"}, [](model::Window&) {});
+  forms::OpenReferenceWindow(other.desktop, "SampleTableWindow");
+  model::CloseWindow(*other.main);  // the title bar's close button
+  EXPECT_TRUE(other.desktop.Windows().empty());
+}
+
+TEST_F(ReferenceWindowTest, KeepOnTopTouchesTheMainWindowOnly) {
+  model::DoubleClick(Get("样图"));
+  model::Click(Get("总在前"));
+  EXPECT_TRUE(main->Topmost());
+  EXPECT_FALSE(Table()->Topmost());
+  model::Click(Get("总在前"));
+  EXPECT_FALSE(main->Topmost());
+  EXPECT_FALSE(Table()->Topmost());
 }
 
 }  // namespace

@@ -25,6 +25,11 @@
 #include "ui/style.h"
 #include "ui/widgets.h"
 
+// Test failures show a rectangle as x, y, width × height.
+void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height();
+}
+
 namespace {
 
 using model::Control;
@@ -69,7 +74,7 @@ class BindingTest : public testing::Test {
 
   model::RecordingPlatform platform;
   model::Desktop desktop{platform};
-  ui::Binding binding{desktop, "TestWindow"};
+  ui::Binding binding{desktop};
   model::Window* window = nullptr;
   std::vector<std::string> changes;
   int focusGained = 0;
@@ -159,7 +164,7 @@ class MainWindowBindingTest : public support::MainWindowTest {
 
   QWidget* Widget(const char* name) { return binding.WidgetOf(main->Get(name)); }
 
-  ui::Binding binding{desktop, std::string(forms::kMainWindowName)};
+  ui::Binding binding{desktop};
 };
 
 TEST_F(MainWindowBindingTest, DensityStripMirrorsTheModel) {
@@ -174,12 +179,45 @@ TEST_F(MainWindowBindingTest, DensityStripMirrorsTheModel) {
   EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("密度"))->text(), "2.71");
 }
 
-TEST_F(MainWindowBindingTest, PagesOfferTheAreaThePageLayoutsAssume) {
-  auto* tabs = dynamic_cast<ui::MultiRowTabs*>(Widget("选择夹1"));
-  ASSERT_NE(tabs, nullptr);
+// Every page of every tab control, nested ones included, offers the client area its control
+// declares, at the window's font: the page layouts are measured against it.
+TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
+  desktop.RegisterWindowKind({.name = "NestedTabsWindow", .geometry = {600, 200, 300, 200}},
+                             [](model::Window& window) {
+                               Control& outer = window.Add({.name = "外夹",
+                                                            .kind = Kind::TabControl,
+                                                            .geometry = {0, 0, 300, 200},
+                                                            .pageArea = {2, 23, 296, 175}});
+                               outer.AddPage({"外", ""});
+                               Control& inner = window.Add({.name = "内夹",
+                                                            .kind = Kind::TabControl,
+                                                            .geometry = {10, 10, 200, 120},
+                                                            .pageArea = {2, 44, 196, 74}},
+                                                           {&outer, 0});
+                               // Two captions too wide for one row: two rows of tabs.
+                               // Two captions too wide for one row: two rows of tabs.
+                               inner.AddPage({"圆豆形花纹钢板", ""});
+                               inner.AddPage({"扁豆形花纹钢板", ""});
+                             });
+  for (const std::string& kind : desktop.WindowKinds())
+    desktop.OpenWindow(kind);
   QApplication::processEvents();
-  EXPECT_EQ(tabs->Page(0)->width(), main->Get("选择夹1").PageArea().width);
-  EXPECT_EQ(tabs->Page(0)->height(), main->Get("选择夹1").PageArea().height);
+  int tabControls = 0;
+  for (const auto& window : desktop.Windows()) {
+    for (const auto& control : window->Controls()) {
+      if (control->GetKind() != Kind::TabControl) continue;
+      ++tabControls;
+      auto* tabs = dynamic_cast<ui::MultiRowTabs*>(binding.WidgetOf(*control));
+      ASSERT_NE(tabs, nullptr) << control->Name();
+      const model::Rect& area = control->PageArea();
+      for (int page = 0; page < tabs->Count(); ++page) {
+        const QRect shown(tabs->Page(page)->mapTo(tabs, QPoint(0, 0)), tabs->Page(page)->size());
+        EXPECT_EQ(shown, QRect(area.x, area.y, area.width, area.height))
+            << control->Name() << " page " << page;
+      }
+    }
+  }
+  EXPECT_GE(tabControls, 3);
 }
 
 // A field without a maximum length takes a paste of any length in the window, as headless: a

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
 
   support::HeadlessProgram program;
   model::Desktop& desktop = program.desktop;
-  ui::Binding binding(desktop, std::string(forms::kMainWindowName));
+  ui::Binding binding(desktop);
   QApplication::processEvents();
 
   int failed = 0;
