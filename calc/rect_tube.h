@@ -1,0 +1,27 @@
+#pragma once
+// Rectangular hollow section with sharp corners from its outer sides b1, b2 and wall t (mm): the
+// working areas in mm², the area in cm² and the mass per metre in kg/m.
+
+namespace calc {
+
+// The page's working values in mm², held in single precision: the area is formed from the
+// stored values, so their rounding can decide the last shown digit.
+struct RectTubeWorkingValues {
+  float RectTubeSide1Area = 0;   // b1 × t × 2
+  float RectTubeSide2Area = 0;   // b2 × t × 2
+  float RectTubeCornerArea = 0;  // t × t × 4, the corner squares both side terms count
+};
+
+struct RectTubeArea {
+  RectTubeWorkingValues working;
+  double areaInCm2 = 0;  // cut to three decimals, as the area field shows it
+};
+
+// The working values in the order of the members, then the area from them.
+RectTubeArea ComputeRectTubeArea(double b1, double b2, double t);
+
+// Mass per metre in kg/m from the area in cm² as the area field shows it (already cut) and the
+// density in g/cm³, cut to three decimals.
+double RectTubeMassPerMetre(double shownArea, double density);
+
+}  // namespace calc
