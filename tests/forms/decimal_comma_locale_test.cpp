@@ -84,8 +84,12 @@ const ExampleCase kExamples[] = {
       "key 计算式 Enter", "expect 计算结果 0.3", "message none"}},
 };
 
+std::string ExampleName(const testing::TestParamInfo<ExampleCase>& example) {
+  return std::string(example.param.name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, DecimalCommaExampleTest, testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ExampleName);
 
 TEST_F(DecimalCommaLocaleTest, NumbersConvertWithAPoint) {
   EXPECT_EQ(core::TextToNumber("7.85"), 7.85);
