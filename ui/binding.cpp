@@ -287,8 +287,8 @@ void Binding::Mirror(Control& control, QWidget* widget) {
   widget->setVisible(control.Visible());
   widget->setToolTip(ToQt(control.ToolTip()));
   const QString text = ToQt(control.Text());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if (edit->text() != text) edit->setText(text);
+  if (auto* edit = dynamic_cast<EditBox*>(widget)) {
+    edit->ShowText(text);
     edit->setReadOnly(control.ReadOnly());
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (plain->toPlainText() != text) plain->setPlainText(text);
