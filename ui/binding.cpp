@@ -350,8 +350,8 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
 
 void Binding::ApplyText(const Control& control, QWidget* widget) {
   const QString text = ToQt(control.Text());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if (edit->text() != text) edit->setText(text);
+  if (auto* edit = dynamic_cast<EditBox*>(widget)) {
+    edit->ShowText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if (plain->toPlainText() != text) plain->setPlainText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -1,8 +1,11 @@
 #include "ui/widgets.h"
 
 #include <QFrame>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -10,6 +13,10 @@
 #include <QWheelEvent>
 
 namespace ui {
+
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textEdited, this, &EditBox::UserEdited);
+}
 
 // A mouse press that gives the focus is delivered right after the focus change, before any
 // queued event: select the whole text again once it has placed the caret.
@@ -22,6 +29,79 @@ void EditBox::SelectAllOnFocus() {
 void EditBox::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
   if (m_selectOnPress) selectAll();
+}
+
+void EditBox::ShowText(const QString& text) {
+  if (this->text() == text) return;
+  setText(text);  // also empties Qt's history
+  m_shown = text;
+  m_canUndo = false;
+}
+
+bool EditBox::CanUndoLastEdit() const {
+  return m_canUndo && !isReadOnly() && text() == m_shown;
+}
+
+// The restored text goes out as the user's edit; UserEdited then keeps the text it replaced,
+// so that the next undo toggles back.
+void EditBox::UndoLastEdit() {
+  if (!CanUndoLastEdit()) return;
+  const QString restored = m_beforeEdit;
+  {
+    const QSignalBlocker blocker(this);
+    setText(restored);
+  }
+  emit textEdited(restored);
+}
+
+void EditBox::UserEdited(const QString& text) {
+  m_beforeEdit = m_shown;
+  m_shown = text;
+  m_canUndo = true;
+  m_historyToDrop = true;
+}
+
+// The edit is emptied from Qt's history once the event that made it has been handled: setText
+// inside the edit's own signal would cut across the line edit's work. In a focused box setText
+// also resets the input method, which would cancel a composition (pinyin being typed), so that
+// waits for the composition's end or the loss of the focus.
+bool EditBox::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  if (event->type() == QEvent::InputMethod) {
+    m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+  } else if (event->type() == QEvent::FocusOut) {
+    m_composing = false;
+  }
+  if (m_historyToDrop && !(m_composing && hasFocus())) DropQtHistory();
+  return handled;
+}
+
+// setText empties the history; writing the same text back changes nothing else once the caret
+// and the selection are where they were.
+void EditBox::DropQtHistory() {
+  m_historyToDrop = false;
+  if (!isUndoAvailable() && !isRedoAvailable()) return;
+  const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int length = selectionLength();
+  const QSignalBlocker blocker(this);
+  setText(text());
+  if (length > 0 && cursor == start) {
+    setSelection(start + length, -length);
+  } else if (length > 0) {
+    setSelection(start, length);
+  } else {
+    setCursorPosition(cursor);
+  }
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    UndoLastEdit();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void DropDownList::showPopup() {
@@ -149,8 +229,8 @@ void MultiRowTabs::Arrange() {
   m_frame->setGeometry(0, y, width(), std::max(0, height() - y));
   // Every page gets its client area now, not only the current one when it is shown: the pages
   // are laid out against it, and a test measures it.
-  m_pages->setGeometry(m_frame->contentsRect().adjusted(kPageMargin, kPageMargin, -kPageMargin,
-                                                        -kPageMargin));
+  m_pages->setGeometry(
+      m_frame->contentsRect().adjusted(kPageMargin, kPageMargin, -kPageMargin, -kPageMargin));
   for (int page = 0; page < m_pages->count(); ++page)
     m_pages->widget(page)->setGeometry(0, 0, m_pages->width(), m_pages->height());
 }

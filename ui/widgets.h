@@ -17,17 +17,37 @@ class QToolButton;
 
 namespace ui {
 
-// An edit box whose whole-text selection on focus survives the click that gave the focus.
+// An edit box whose whole-text selection on focus survives the click that gave the focus, and
+// whose undo is one level deep, as in a classic Windows edit box: Ctrl+Z brings back the text
+// before the user's last edit, a second Ctrl+Z the text after it. Qt's own history keeps one
+// record per character inserted or removed and is never bounded (a megabyte for each long
+// paste), so it is emptied after every event that edited the text. An undo reaches the binding
+// as a user edit, through textEdited; a program write (ShowText) leaves nothing to undo.
 class EditBox : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit EditBox(QWidget* parent);
   void SelectAllOnFocus();
+  // The program's write of the text; no signal, nothing to undo.
+  void ShowText(const QString& text);
+  // Ctrl+Z: the text before the user's last edit, when nothing has rewritten it since.
+  void UndoLastEdit();
+  bool CanUndoLastEdit() const;
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void UserEdited(const QString& text);
+  void DropQtHistory();
+
   bool m_selectOnPress = false;
+  QString m_shown;       // the text after the last user edit or program write
+  QString m_beforeEdit;  // the text before the last user edit
+  bool m_canUndo = false;
+  bool m_historyToDrop = false;
+  bool m_composing = false;  // an input method's unfinished text is in the box
 };
 
 class DropDownList : public QComboBox {

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     passed += result.passed;
     failed += static_cast<int>(result.failures.size());
     for (const std::string& failure : result.failures)
-      std::printf("%s\n", failure.c_str());
+      scenario::WriteLine(stdout, failure);
   }
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;

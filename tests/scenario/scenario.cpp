@@ -307,4 +307,9 @@ FileResult RunFile(const std::string& path) {
   return result;
 }
 
+void WriteLine(std::FILE* out, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fputc('\n', out);
+}
+
 }  // namespace scenario

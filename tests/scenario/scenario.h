@@ -2,6 +2,7 @@
 // Replays scenario files: plain-text user actions and checks against the main window, one
 // action a line (the grammar is in README.md beside this file).
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,8 @@ struct FileResult {
 
 // Runs a whole file against a fresh headless main window.
 FileResult RunFile(const std::string& path);
+
+// Writes the text and a line end, every byte of it: a failure may quote a text with a NUL.
+void WriteLine(std::FILE* out, std::string_view text);
 
 }  // namespace scenario

@@ -118,6 +118,36 @@ TEST_F(BindingTest, ClickingIntoAFieldSelectsItsWholeText) {
   EXPECT_EQ(window->Get("输入").Text(), "9");
 }
 
+// One level of undo, as a Windows edit box has: Ctrl+Z brings back the text before the last
+// edit, in the widget and in the model, and a second Ctrl+Z toggles back.
+TEST_F(BindingTest, CtrlZTogglesTheLastEdit) {
+  window->Get("输入").SetText("12");
+  changes.clear();
+  QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);  // a program write is no edit
+  EXPECT_EQ(Edit()->text().toStdString(), "12");
+  QTest::keyClicks(Edit(), "3");
+  QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit()->text().toStdString(), "12");
+  EXPECT_EQ(window->Get("输入").Text(), "12");
+  QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Edit()->text().toStdString(), "123");
+  EXPECT_EQ(window->Get("输入").Text(), "123");
+  EXPECT_EQ(changes, (std::vector<std::string>{"123", "12", "123"}));
+}
+
+// Qt's history, one record per character, is gone after every edit; the caret stays put.
+TEST_F(BindingTest, EditsLeaveNoQtUndoHistory) {
+  QApplication::clipboard()->setText("987");
+  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window->Get("输入").Text(), "987");
+  EXPECT_FALSE(Edit()->isUndoAvailable());
+  QTest::keyClick(Edit(), Qt::Key_Left);
+  QTest::keyClicks(Edit(), "6");
+  EXPECT_EQ(window->Get("输入").Text(), "9867");
+  EXPECT_FALSE(Edit()->isUndoAvailable());
+  EXPECT_EQ(Edit()->cursorPosition(), 3);
+}
+
 TEST_F(BindingTest, StatesAndColoursShow) {
   Control& edit = window->Get("输入");
   edit.SetReadOnly(true);

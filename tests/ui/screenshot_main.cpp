@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     for (int number = 1; std::getline(file, line); ++number) {
       const std::string failure = session.Run(line);
       if (!failure.empty()) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[2], number, failure.c_str());
+        scenario::WriteLine(stderr,
+                            std::string(argv[2]) + ":" + std::to_string(number) + ": " + failure);
         ++failed;
       }
       QApplication::processEvents();
