@@ -9,6 +9,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "data/printed_tables.h"
+#include "ui/printed_table.h"
+
 namespace ui {
 
 // A mouse press that gives the focus is delivered right after the focus change, before any
@@ -46,11 +49,19 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(QStringLiteral(":/images/") + image, this)) {}
+    : QWidget(parent),
+      m_table(data::FindPrintedTable(image.toStdString())),
+      m_renderer(m_table != nullptr ? nullptr
+                                    : new QSvgRenderer(QStringLiteral(":/images/") + image, this)) {
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (!m_renderer->isValid()) return;
   QPainter painter(this);
+  if (m_table != nullptr) {
+    DrawPrintedTable(painter, *m_table, QRectF(rect()));
+    return;
+  }
+  if (!m_renderer->isValid()) return;
   const QSizeF size =
       QSizeF(m_renderer->defaultSize()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
   const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
