@@ -12,6 +12,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "data/printed_tables.h"
+#include "ui/printed_table.h"
+
 namespace ui {
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
@@ -126,11 +129,19 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(QStringLiteral(":/images/") + image, this)) {}
+    : QWidget(parent),
+      m_table(data::FindPrintedTable(image.toStdString())),
+      m_renderer(m_table != nullptr ? nullptr
+                                    : new QSvgRenderer(QStringLiteral(":/images/") + image, this)) {
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (!m_renderer->isValid()) return;
   QPainter painter(this);
+  if (m_table != nullptr) {
+    DrawPrintedTable(painter, *m_table, QRectF(rect()));
+    return;
+  }
+  if (!m_renderer->isValid()) return;
   const QSizeF size =
       QSizeF(m_renderer->defaultSize()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
   const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),

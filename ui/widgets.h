@@ -10,6 +10,9 @@
 #include <functional>
 #include <vector>
 
+namespace data {
+struct PrintedTable;
+}
 class QFrame;
 class QSvgRenderer;
 class QStackedWidget;
@@ -70,7 +73,8 @@ class ListBox : public QListWidget {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// Draws one of the program's pictures, scaled to fit its box with its proportions kept.
+// Draws one of the program's pictures: a printed reference table laid out over the whole box,
+// or a sketch scaled to fit the box with its proportions kept.
 class PictureBox : public QWidget {
  public:
   PictureBox(const QString& image, QWidget* parent);
@@ -81,7 +85,8 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  QSvgRenderer* m_renderer;
+  const data::PrintedTable* m_table;  // nullptr for a sketch
+  QSvgRenderer* m_renderer;           // nullptr for a printed table
 };
 
 // A tab control whose tabs wrap into as many rows as its width needs, each row stretched to the
