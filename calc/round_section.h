@@ -1,0 +1,58 @@
+#pragma once
+// Round bar, round tube and T section from their dimensions in mm: the working areas in mm², the
+// area shown in cm² and the mass per metre in kg/m. Each function returning a double gives the
+// value a field shows (write it with core::NumberToText); the mass per metre takes the area as
+// shown, read back from its field.
+
+namespace calc {
+
+// Area in cm² of a round bar of diameter d (mm), πd²/4 cut to three decimals.
+double RoundBarArea(double d);
+
+// Mass per metre in kg/m of a section of areaCm2 (cm², as shown) at density (g/cm³), cut to three
+// decimals. The round bar, the round tube and the rectangular tube use it with the chosen density.
+double MassPerMetreAtDensity(double areaCm2, double density);
+
+// Mass per metre in kg/m of a steel section of areaCm2 (cm², as shown), cut to three decimals;
+// the T, C and Z sections always use the density of steel.
+double SteelMassPerMetre(double areaCm2);
+
+// The round tube's working values, held in single precision: each is stored as soon as it is
+// computed and every later step reads the stored value, so the last shown digit depends on it.
+struct RoundTubeWorkingValues {
+  float RoundTubeOuterArea = 0;    // mm², the full circle of diameter D
+  float RoundTubeInnerRadius = 0;  // mm, D/2 − t; negative when t > D/2
+  float RoundTubeInnerArea = 0;    // mm², π × inner radius²
+};
+
+// The three working values for outside diameter d and wall t (mm), in the order of the members.
+// The wall is not checked against the diameter: a negative inner radius still counts squared.
+RoundTubeWorkingValues ComputeRoundTube(double d, double t);
+
+// Area in cm² of the tube: outer less inner area, cut to three decimals.
+double RoundTubeArea(const RoundTubeWorkingValues& values);
+
+// T section sizes in mm as read from the fields.
+struct TSectionDimensions {
+  double h = 0;   // height, top of the flange to the foot of the web
+  double b = 0;   // flange width
+  double tw = 0;  // web thickness
+  double t = 0;   // flange thickness
+  double r = 0;   // root radius
+};
+
+// The T section's working values in mm², held in single precision like the round tube's.
+struct TSectionWorkingValues {
+  float TSectionFlangeArea = 0;   // b × t
+  float TSectionWebArea = 0;      // h × tw, the web over the full height
+  float TSectionOverlapArea = 0;  // t × tw, the part of the web inside the flange
+  float TSectionFilletArea = 0;   // r² − πr²/4, one root fillet
+};
+
+// The four working values for these sizes, computed in the order of the members.
+TSectionWorkingValues ComputeTSection(const TSectionDimensions& sizes);
+
+// Area in cm²: flange + web − overlap + two fillets, cut to three decimals.
+double TSectionArea(const TSectionWorkingValues& values);
+
+}  // namespace calc
