@@ -94,7 +94,7 @@ TEST_P(WeldedHTest, ShownAreaAndMassPerMetreComeFromTheSinglePrecisionArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedSections, WeldedHTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The area is cut to whole mm², never rounded up: 2789.84 mm² is 27.89 cm², and 99.99 mm² is
 // 0.99 cm², not 1.

@@ -173,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
         YearWordRow{"Y1921", 0, {30, 29, 30, 29, 29, 30, 29, 29, 30, 29, 30, 30}, 354, 0},
         YearWordRow{"Y1922", 1, {30, 29, 30, 30, 29, 29, 30, 29, 29, 30, 29, 30, 30}, 384, 5},
         YearWordRow{"Y2020", 99, {29, 30, 30, 30, 29, 30, 29, 29, 30, 29, 30, 29, 30}, 384, 4}),
-    [](const ::testing::TestParamInfo<YearWordRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<YearWordRow>& test) { return test.param.name; });
 
 }  // namespace

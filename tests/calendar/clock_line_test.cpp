@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockLineRow{"DayAfterLast", {2021, 2, 9, 0, 0, 0}, "当前时间：2021年02月09日 00:00:00 "},
         ClockLineRow{
             "DayBeforeFirst", {1921, 2, 7, 23, 59, 59}, "当前时间：1921年02月07日 23:59:59 "}),
-    [](const ::testing::TestParamInfo<ClockLineRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ClockLineRow>& test) { return test.param.name; });
 
 TEST(ClockLineTest, OutOfRangeDateIsRefused) {
   const LocalDateTime now{2022, 3, 1, 10, 0, 0};
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeRow{"Mode2Eleven", 23, 59, 59, 2, "11:59:59"},
                       TimeRow{"OtherModeLikeMode0", 23, 59, 59, 7, "23:59:59"},
                       TimeRow{"NegativeModeLikeMode0", 13, 1, 2, -1, "13:01:02"}),
-    [](const ::testing::TestParamInfo<TimeRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TimeRow>& test) { return test.param.name; });
 
 struct DateRow {
   const char* name;
@@ -144,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DateRow{"Slash", {1999, 10, 10, 0, 0, 0}, "/", "1999/10/10"},
                       DateRow{"LongSeparator", {2009, 7, 5, 0, 0, 0}, " . ", "2009 . 07 . 05"},
                       DateRow{"YearNotPadded", {987, 6, 5, 0, 0, 0}, "", "987年06月05日"}),
-    [](const ::testing::TestParamInfo<DateRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DateRow>& test) { return test.param.name; });
 
 }  // namespace

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LunarRow{"April31", 2009, 4, 31, ""}, LunarRow{"Month0", 2009, 0, 10, ""},
         LunarRow{"Month13", 2009, 13, 1, ""}, LunarRow{"Day0", 2009, 7, 0, ""},
         LunarRow{"Day32", 2009, 7, 32, ""}, LunarRow{"NegativeDay", 1921, 3, -5, ""}),
-    [](const ::testing::TestParamInfo<LunarRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LunarRow>& test) { return test.param.name; });
 
 // A clock set to one moment that counts how often it is read.
 struct CountingClock {

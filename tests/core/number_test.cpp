@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LeadingBlanks", "  42", 42}, TextCase{"Plus", "+7", 7},
                     TextCase{"Negative", "-2.5", -2.5}, TextCase{"Letters", "abc", 0},
                     TextCase{"Chinese", "钢", 0}, TextCase{"Fraction", "8.917", 8.917}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextToNumber, HugeAndLongTextsNeverFail) {
   EXPECT_EQ(TextToNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());

@@ -249,6 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedValues{"HP300x305Area", "HP300*305", "HP300", {{kArea, "135.4"}}},
         QuotedValues{"HW300x305Area", "HW300*305", "HW300", {{kArea, "135.5"}}},
         QuotedValues{"HW498x432", "HW498*432", "HW400", {{kH, "498"}, {kB, "432"}}}),
-    [](const testing::TestParamInfo<QuotedValues>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<QuotedValues>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"ChannelLightTable", 22, "[5", "[40", "["},
                       ShapeCase{"EqualAngleTable", 81, "∠20*3", "∠200*24", "∠"},
                       ShapeCase{"UnequalAngleTable", 65, "∠25*16*3", "∠200*125*18", "∠"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Mass per metre against area: steel at 7.85 g/cm³ weighs 0.785 kg/m per cm². The printed
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MassCase{"ChannelStandardTable", {}},
                       MassCase{"ChannelLightTable", {"[6.5", "[24A"}},
                       MassCase{"EqualAngleTable", {}}, MassCase{"UnequalAngleTable", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Rules that tie a row to its designation.
@@ -365,6 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
                  23,
                  "∠75*50*8",
                  {"8", "4", "12.9", "25.2", "9.47", "7.43"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace

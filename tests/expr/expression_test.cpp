@@ -195,8 +195,8 @@ const ExpressionCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WorkedExpressions, ExpressionTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ExpressionCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ExpressionCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 TEST(EvaluateExpression, FailureKeepsTheCallersLastValue) {

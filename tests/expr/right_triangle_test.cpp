@@ -48,8 +48,8 @@ const TriangleCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WorkedTriangles, TriangleTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TriangleCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TriangleCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 }  // namespace

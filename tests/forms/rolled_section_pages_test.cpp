@@ -134,8 +134,8 @@ TEST_P(CatalogueRowTest, ChoosingTheDesignationShowsTheStoredRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, CatalogueRowTest, testing::ValuesIn(AllRows()),
-                         [](const testing::TestParamInfo<RowCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<RowCase>& test) {
+                           return test.param.name;
                          });
 
 struct ListPairControls {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -41,30 +42,30 @@ class BindingTest : public testing::Test {
   BindingTest() {
     desktop.RegisterWindowKind(
         {.name = "TestWindow", .caption = "测试", .geometry = {10, 10, 300, 200}},
-        [this](model::Window& window) {
-          Control& edit = window.Add({.name = "输入",
-                                      .kind = Kind::EditBox,
-                                      .geometry = {10, 10, 120, 21},
-                                      .maxLength = 4,
-                                      .tabStop = true});
+        [this](model::Window& built) {
+          Control& edit = built.Add({.name = "输入",
+                                     .kind = Kind::EditBox,
+                                     .geometry = {10, 10, 120, 21},
+                                     .maxLength = 4,
+                                     .tabStop = true});
           edit.On(Event::ContentChanged, [this, &edit] { changes.push_back(edit.Text()); });
           edit.On(Event::FocusGained, [this, &edit] {
             ++focusGained;
             edit.SelectAll();
           });
-          window.Add({.name = "列表",
-                      .kind = Kind::ListBox,
-                      .geometry = {140, 10, 80, 60},
-                      .tabStop = true});
-          window.Add({.name = "下拉",
-                      .kind = Kind::DropDownList,
-                      .geometry = {140, 80, 80, 21},
-                      .tabStop = true});
-          window.Add({.name = "按钮",
-                      .kind = Kind::PushButton,
-                      .geometry = {10, 40, 80, 24},
-                      .caption = "确定",
-                      .tabStop = true});
+          built.Add({.name = "列表",
+                     .kind = Kind::ListBox,
+                     .geometry = {140, 10, 80, 60},
+                     .tabStop = true});
+          built.Add({.name = "下拉",
+                     .kind = Kind::DropDownList,
+                     .geometry = {140, 80, 80, 21},
+                     .tabStop = true});
+          built.Add({.name = "按钮",
+                     .kind = Kind::PushButton,
+                     .geometry = {10, 40, 80, 24},
+                     .caption = "确定",
+                     .tabStop = true});
         });
     window = desktop.OpenWindow("TestWindow");
     QApplication::processEvents();
@@ -319,23 +320,23 @@ TEST_F(MainWindowBindingTest, KeepOnTopFollowsTheCheckBox) {
 
 TEST_F(MainWindowBindingTest, ExitButtonEndsTheLoopWithReferenceWindowOpen) {
   forms::OpenReferenceWindow(desktop, "SampleTableWindow");
-  QWidget* table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
+  const QPointer<QWidget> table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
   QWidget* exitButton = Widget("退出");
   QTimer::singleShot(0, exitButton,
                      [exitButton] { QTest::mouseClick(exitButton, Qt::LeftButton); });
   EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
-  EXPECT_FALSE(table->isVisible());
+  EXPECT_TRUE(desktop.Windows().empty());
+  EXPECT_TRUE(table.isNull() || !table->isVisible());
 }
 
 TEST_F(MainWindowBindingTest, TitleBarCloseEndsTheLoopWithReferenceWindowOpen) {
   forms::OpenReferenceWindow(desktop, "SampleTableWindow");
-  QWidget* table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
+  const QPointer<QWidget> table = binding.WidgetOf(*desktop.FindWindow("SampleTableWindow"));
   QWidget* window = binding.WidgetOf(*main);
   QTimer::singleShot(0, window, [window] { window->close(); });
   EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
-  EXPECT_FALSE(table->isVisible());
+  EXPECT_TRUE(desktop.Windows().empty());
+  EXPECT_TRUE(table.isNull() || !table->isVisible());
 }
 
 }  // namespace
