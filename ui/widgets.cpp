@@ -199,6 +199,10 @@ QWidget* MultiRowTabs::Page(int index) const {
   return m_pages->widget(index);
 }
 
+int MultiRowTabs::CurrentPage() const {
+  return m_pages->currentIndex();
+}
+
 void MultiRowTabs::SetCurrentPage(int index) {
   m_pages->setCurrentIndex(index);
   for (int i = 0; i < static_cast<int>(m_tabs.size()); ++i)

@@ -99,6 +99,7 @@ class MultiRowTabs : public QWidget {
   QWidget* Page(int index) const;
   int Count() const { return static_cast<int>(m_tabs.size()); }
   void SetCurrentPage(int index);
+  int CurrentPage() const;
   std::function<void(int page)> onPageChosen;
 
  protected:
