@@ -111,8 +111,8 @@ void ShowAngleKind(AnglePage& p, ListSide side) {
 
 }  // namespace
 
-// Clicks of 等角框 and 不等角框 run SwitchAngleList (equal, unequal), item-selected of 等角表 and
-// 不等角表 runs SelectAngle: the list pair's switch and choice, with this page's own switch
+// The radio buttons switch between the equal and the unequal angles, and a designation chosen
+// in either list fills the page: the list pair's switch and choice, with this page's own switch
 // steps, and each kind of row filling only its own centroid fields.
 void BuildAnglePage(PageContext& context) {
   AnglePage& p = Declare<AnglePage>(context.window, context.page);

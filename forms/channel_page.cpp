@@ -79,8 +79,8 @@ struct ChannelPage : DeclaredControls {
 
 }  // namespace
 
-// Clicks of 普槽 and 轻槽 run SwitchChannelList (standard, light), item-selected of 普槽表 and
-// 轻槽表 runs SelectChannel: the list pair's switch and choice on this page's controls.
+// The radio buttons switch between the standard and the light channels, and a designation
+// chosen in either list fills the page: the list pair's switch and choice.
 void BuildChannelPage(PageContext& context) {
   ChannelPage& p = Declare<ChannelPage>(context.window, context.page);
   const std::vector<Control*> rowFields{&p.高度C,  &p.宽度C, &p.腹板C,     &p.翼缘C,    &p.圆角C,

@@ -76,8 +76,8 @@ struct IBeamPage : DeclaredControls {
 
 }  // namespace
 
-// Clicks of 普工 and 轻工 run SwitchIBeamList (standard, light), item-selected of 普工表 and
-// 轻工表 runs SelectIBeam: the list pair's switch and choice on this page's controls.
+// The radio buttons switch between the standard and the light I-beams, and a designation chosen
+// in either list fills the page: the list pair's switch and choice.
 void BuildIBeamPage(PageContext& context) {
   IBeamPage& p = Declare<IBeamPage>(context.window, context.page);
   const std::vector<Control*> rowFields{&p.高度I, &p.宽度I,  &p.腹板I,     &p.翼缘I,
