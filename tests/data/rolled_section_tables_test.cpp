@@ -19,29 +19,16 @@
 
 namespace {
 
-// One row with its value texts as a vector, so tables of different widths share the checks.
-struct Row {
-  std::string_view designation;
-  std::vector<std::string_view> values;
-};
-
-template <std::size_t N, std::size_t M>
-std::vector<Row> Rows(const std::array<data::CatalogueRow<N>, M>& table) {
-  std::vector<Row> rows;
-  for (const auto& row : table) {
-    rows.push_back(
-        {row.designation, std::vector<std::string_view>(row.values.begin(), row.values.end())});
-  }
-  return rows;
-}
+// Tables of different widths share the checks through the rows' view.
+using Row = data::CatalogueRowView;
 
 std::vector<Row> TableByName(std::string_view name) {
-  if (name == "IBeamStandardTable") return Rows(data::IBeamStandardTable);
-  if (name == "IBeamLightTable") return Rows(data::IBeamLightTable);
-  if (name == "ChannelStandardTable") return Rows(data::ChannelStandardTable);
-  if (name == "ChannelLightTable") return Rows(data::ChannelLightTable);
-  if (name == "EqualAngleTable") return Rows(data::EqualAngleTable);
-  if (name == "UnequalAngleTable") return Rows(data::UnequalAngleTable);
+  if (name == "IBeamStandardTable") return data::ViewRows(data::IBeamStandardTable);
+  if (name == "IBeamLightTable") return data::ViewRows(data::IBeamLightTable);
+  if (name == "ChannelStandardTable") return data::ViewRows(data::ChannelStandardTable);
+  if (name == "ChannelLightTable") return data::ViewRows(data::ChannelLightTable);
+  if (name == "EqualAngleTable") return data::ViewRows(data::EqualAngleTable);
+  if (name == "UnequalAngleTable") return data::ViewRows(data::UnequalAngleTable);
   ADD_FAILURE() << "no table " << name;
   return {};
 }
@@ -282,7 +269,7 @@ TEST_P(SpotRowTest, StoredTextsAtPosition) {
   const std::vector<Row> rows = TableByName(c.table);
   ASSERT_LT(c.position, rows.size());
   EXPECT_EQ(rows[c.position].designation, c.designation);
-  EXPECT_EQ(rows[c.position].values, c.values);
+  EXPECT_TRUE(std::ranges::equal(rows[c.position].values, c.values)) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(

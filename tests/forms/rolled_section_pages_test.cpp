@@ -14,6 +14,7 @@
 #include "data/angle_tables.h"
 #include "data/channel_tables.h"
 #include "data/ibeam_tables.h"
+#include "forms/list_pair.h"
 #include "forms/main_window.h"
 #include "forms/page_context.h"
 #include "model/desktop.h"
@@ -62,32 +63,32 @@ struct RowCase {
   friend std::ostream& operator<<(std::ostream& out, const RowCase& c) { return out << c.name; }
 };
 
-template <std::size_t N, std::size_t Count>
 void AddRows(std::vector<RowCase>& cases, std::string_view tableName,
-             const std::array<data::CatalogueRow<N>, Count>& table, const PageFields& page,
+             const std::vector<data::CatalogueRowView>& table, const PageFields& page,
              std::string_view radio, std::string_view list, std::vector<std::string> targets) {
-  for (std::size_t i = 0; i < Count; ++i) {
+  const int count = static_cast<int>(table.size());
+  for (int i = 0; i < count; ++i) {
+    const data::CatalogueRowView& row = table[i];
     cases.push_back({std::string(tableName) + "_" + std::to_string(i), &page, std::string(radio),
-                     std::string(list), static_cast<int>(i), static_cast<int>(Count),
-                     std::string(table[i].designation), targets,
-                     std::vector<std::string>(table[i].values.begin(), table[i].values.end())});
+                     std::string(list), i, count, std::string(row.designation), targets,
+                     std::vector<std::string>(row.values.begin(), row.values.end())});
   }
 }
 
 std::vector<RowCase> AllRows() {
   std::vector<RowCase> cases;
-  AddRows(cases, "IBeamStandard", data::IBeamStandardTable, kIBeamPage, "普工", "普工表",
+  AddRows(cases, "IBeamStandard", data::ViewRows(data::IBeamStandardTable), kIBeamPage, "普工",
+          "普工表", kIBeamPage.rowFields);
+  AddRows(cases, "IBeamLight", data::ViewRows(data::IBeamLightTable), kIBeamPage, "轻工", "轻工表",
           kIBeamPage.rowFields);
-  AddRows(cases, "IBeamLight", data::IBeamLightTable, kIBeamPage, "轻工", "轻工表",
-          kIBeamPage.rowFields);
-  AddRows(cases, "ChannelStandard", data::ChannelStandardTable, kChannelPage, "普槽", "普槽表",
-          kChannelPage.rowFields);
-  AddRows(cases, "ChannelLight", data::ChannelLightTable, kChannelPage, "轻槽", "轻槽表",
-          kChannelPage.rowFields);
-  AddRows(cases, "EqualAngle", data::EqualAngleTable, kAnglePage, "等角框", "等角表",
-          {"圆角L", "圆角L1", "Z0", "横截面积L", "每米单重L"});
-  AddRows(cases, "UnequalAngle", data::UnequalAngleTable, kAnglePage, "不等角框", "不等角表",
-          {"圆角L", "圆角L1", "ZX", "ZY", "横截面积L", "每米单重L"});
+  AddRows(cases, "ChannelStandard", data::ViewRows(data::ChannelStandardTable), kChannelPage,
+          "普槽", "普槽表", kChannelPage.rowFields);
+  AddRows(cases, "ChannelLight", data::ViewRows(data::ChannelLightTable), kChannelPage, "轻槽",
+          "轻槽表", kChannelPage.rowFields);
+  AddRows(cases, "EqualAngle", data::ViewRows(data::EqualAngleTable), kAnglePage, "等角框",
+          "等角表", {"圆角L", "圆角L1", "Z0", "横截面积L", "每米单重L"});
+  AddRows(cases, "UnequalAngle", data::ViewRows(data::UnequalAngleTable), kAnglePage, "不等角框",
+          "不等角表", {"圆角L", "圆角L1", "ZX", "ZY", "横截面积L", "每米单重L"});
   return cases;
 }
 
@@ -192,3 +193,25 @@ TEST_F(RolledSectionPageTest, FieldsCarryTheirDesignState) {
 }
 
 }  // namespace
+
+// A table whose rows hold more texts than the page names fields for stops the program when the
+// page is built, in every build, before a row could be written past the fields.
+TEST(ListPairDeathTest, TableWiderThanItsFieldsStopsTheProgram) {
+  static constexpr std::array<data::CatalogueRow<2>, 1> kTable{{{"t=3", {"2.5", "24.3"}}}};
+  const auto build = [] {
+    support::HeadlessProgram program;
+    model::Window& w = *program.main;
+    Control& radio = w.Add({.name = "甲钮", .kind = Kind::RadioButton});
+    Control& list = w.Add({.name = "甲表", .kind = Kind::ListBox});
+    Control& field = w.Add({.name = "甲框", .kind = Kind::EditBox});
+    Control& length = w.Add({.name = "长度", .kind = Kind::EditBox});
+    Control& total = w.Add({.name = "总计", .kind = Kind::EditBox});
+    forms::BuildListPair({.first = {radio, list, data::ViewRows(kTable), {&field}},
+                          .second = {radio, list, data::ViewRows(kTable), {&field}},
+                          .rowFields = {&field},
+                          .massPerMetre = field,
+                          .length = length,
+                          .total = total});
+  };
+  EXPECT_DEATH(build(), "甲表: row t=3 has 2 texts for 1 fields");
+}
