@@ -2,7 +2,6 @@
 
 #include "data/angle_tables.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/list_pair.h"
 
 namespace forms {
@@ -15,8 +14,8 @@ namespace {
 // Top row: the two lists under their radio buttons, the centroid group, then the two sketches
 // stacked in one place (one visible at a time). Below: the section properties (r and r1 on one
 // line, the area and mass per metre under their labels) beside the mass group.
-struct AnglePage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct AnglePage : PageControls {
+  using PageControls::PageControls;
 
   Control& 等角框 = Add({.name = "等角框",
                          .kind = Kind::RadioButton,
@@ -115,7 +114,7 @@ void ShowAngleKind(AnglePage& p, ListSide side) {
 // in either list fills the page: the list pair's switch and choice, with this page's own switch
 // steps, and each kind of row filling only its own centroid fields.
 void BuildAnglePage(PageContext& context) {
-  AnglePage& p = Declare<AnglePage>(context.window, context.page);
+  AnglePage& p = DeclarePage<AnglePage>(context);
   BuildListPair(
       {.first = {p.等角框,
                  p.等角表,

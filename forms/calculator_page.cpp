@@ -6,7 +6,6 @@
 #include "expr/expression.h"
 #include "expr/right_triangle.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/shared_handlers.h"
 #include "model/desktop.h"
 
@@ -31,8 +30,8 @@ constexpr std::string_view kHelpText =
     "    4.例：3的平方:3^2，27开立方:27^(1/3)；27除以6取整:27\\6；27除\r\n"
     "以6取余:27mod6。";
 
-struct CalculatorPage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct CalculatorPage : PageControls {
+  using PageControls::PageControls;
 
   Control& 三角函数 = Add({.name = "三角函数",
                            .kind = Kind::PictureBox,
@@ -118,7 +117,7 @@ void ComputeMissingLeg(CalculatorPage& page) {
 }  // namespace
 
 void BuildCalculatorPage(PageContext& context) {
-  CalculatorPage& page = Declare<CalculatorPage>(context.window, context.page);
+  CalculatorPage& page = DeclarePage<CalculatorPage>(context);
   const auto runOnEnter = [&page](const model::EventArgs& args) {
     if (args.keyCode == model::kKeyEnter) RunExpressionCalculation(page);
   };

@@ -2,7 +2,6 @@
 
 #include "data/channel_tables.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/list_pair.h"
 
 namespace forms {
@@ -16,8 +15,8 @@ namespace {
 // properties in three columns (h and b, tw and t, then r, r1 and Zo) above the mass group.
 // The sketch box keeps the drawing's 200 × 112 proportions at nine tenths of its size, so that
 // the three columns fit.
-struct ChannelPage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct ChannelPage : PageControls {
+  using PageControls::PageControls;
 
   Control& 热槽 = Add(
       {.name = "热槽", .kind = Kind::PictureBox, .geometry = {2, 2, 180, 101}, .image = "channel"});
@@ -82,7 +81,7 @@ struct ChannelPage : DeclaredControls {
 // The radio buttons switch between the standard and the light channels, and a designation
 // chosen in either list fills the page: the list pair's switch and choice.
 void BuildChannelPage(PageContext& context) {
-  ChannelPage& p = Declare<ChannelPage>(context.window, context.page);
+  ChannelPage& p = DeclarePage<ChannelPage>(context);
   const std::vector<Control*> rowFields{&p.高度C,  &p.宽度C, &p.腹板C,     &p.翼缘C,    &p.圆角C,
                                         &p.圆角C1, &p.重心C, &p.横截面积C, &p.每米单重C};
   BuildListPair({.first = {p.普槽, p.普槽表, data::ViewRows(data::ChannelStandardTable), rowFields},

@@ -7,7 +7,6 @@
 
 #include "data/h_section_tables.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/shared_handlers.h"
 
 namespace forms {
@@ -24,8 +23,8 @@ constexpr model::Rect kVariantSlot{12, 57, 132, 21};
 // Upper left the designation and, under 标签15, the variant combos in one slot (declared
 // between the two groups, so that the tab order runs 规格, variant, 计算长度). Upper right the
 // dimensions, lower left the sketch, lower right the masses.
-struct HSectionPage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct HSectionPage : PageControls {
+  using PageControls::PageControls;
 
   Control& 分组框2 = Add({.name = "分组框2",
                           .kind = Kind::GroupBox,
@@ -175,7 +174,7 @@ std::vector<std::string> VariantItems(std::string_view combo) {
 }  // namespace
 
 void BuildHSectionPage(PageContext& context) {
-  HSectionPage& page = Declare<HSectionPage>(context.window, context.page);
+  HSectionPage& page = DeclarePage<HSectionPage>(context);
   page.规格.SetItems(DesignationItems());
   page.规格.On(Event::ItemSelected, [&page] { SelectHDesignation(page); });
   page.规格.On(Event::ListOpening, [&page] { ClearHFields(page); });

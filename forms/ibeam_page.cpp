@@ -2,7 +2,6 @@
 
 #include "data/ibeam_tables.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/list_pair.h"
 
 namespace forms {
@@ -15,8 +14,8 @@ namespace {
 // The sketch at the top left with the two lists under it; on the right the section
 // properties (three rows of two) above the mass group. The sketch box keeps the drawing's
 // 200 × 112 proportions at nine tenths of its size, so the right column has room.
-struct IBeamPage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct IBeamPage : PageControls {
+  using PageControls::PageControls;
 
   Control& 热工 = Add(
       {.name = "热工", .kind = Kind::PictureBox, .geometry = {2, 2, 180, 101}, .image = "i_beam"});
@@ -79,7 +78,7 @@ struct IBeamPage : DeclaredControls {
 // The radio buttons switch between the standard and the light I-beams, and a designation chosen
 // in either list fills the page: the list pair's switch and choice.
 void BuildIBeamPage(PageContext& context) {
-  IBeamPage& p = Declare<IBeamPage>(context.window, context.page);
+  IBeamPage& p = DeclarePage<IBeamPage>(context);
   const std::vector<Control*> rowFields{&p.高度I, &p.宽度I,  &p.腹板I,     &p.翼缘I,
                                         &p.圆角I, &p.圆角I1, &p.横截面积I, &p.每米单重I};
   BuildListPair({.first = {p.普工, p.普工表, data::ViewRows(data::IBeamStandardTable), rowFields},

@@ -2,6 +2,9 @@
 // What a page's builder receives: the main window, the tab page to place its controls on, and
 // the state the pages share.
 
+#include <memory>
+
+#include "forms/declared_controls.h"
 #include "model/window.h"
 
 namespace forms {
@@ -20,5 +23,20 @@ struct PageContext {
   model::PageRef page;
   DensityVariables& densities;
 };
+
+// The base of a page's control struct (see DeclaredControls): its controls go on the page.
+class PageControls : public DeclaredControls {
+ public:
+  explicit PageControls(PageContext& context)
+      : DeclaredControls(context.window, context.page), densities(context.densities) {}
+
+  DensityVariables& densities;
+};
+
+// Declares a page's controls on its page of 选择夹1; the window keeps them.
+template <class Page>
+Page& DeclarePage(PageContext& context) {
+  return context.window.Keep(std::make_shared<Page>(context));
+}
 
 }  // namespace forms

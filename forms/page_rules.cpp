@@ -5,6 +5,7 @@
 #include "forms/channel_page.h"
 #include "forms/h_section_page.h"
 #include "forms/ibeam_page.h"
+#include "forms/plate_page.h"
 #include "forms/welded_h_page.h"
 
 namespace forms {
@@ -19,7 +20,7 @@ const std::array<PageRule, 11> PageRules = {{
     {"热轧 角钢", "热轧角钢截面特性及重量计算", BuildAnglePage, false, {}, "计算长度L"},
     {"钢板、花纹钢板",
      "钢板及花纹钢板重量计算",
-     nullptr,
+     BuildPlatePage,
      true,
      {&Densities::PlateDensity},
      "普板厚"},

@@ -8,7 +8,6 @@
 #include "calc/welded_h.h"
 #include "core/number.h"
 #include "forms/control_declarations.h"
-#include "forms/declared_controls.h"
 #include "forms/shared_handlers.h"
 
 namespace forms {
@@ -37,8 +36,8 @@ ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry, int ma
 // Left: the mode buttons above the sketch area. Right: the plate sizes (h, b, tw, t, r each
 // under its caption, then b1 and t1 with captions before them) above the results (area and
 // mass per metre, length, total). Edit boxes 21 px high, captions 16 px set 3 px lower.
-struct WeldedHPage : DeclaredControls {
-  using DeclaredControls::DeclaredControls;
+struct WeldedHPage : PageControls {
+  using PageControls::PageControls;
 
   Control& 对称H框 = Add({.name = "对称H框",
                           .kind = Kind::RadioButton,
@@ -193,7 +192,7 @@ void SelectAsymmetricH(WeldedHPage& page) {
 }  // namespace
 
 void BuildWeldedHPage(PageContext& context) {
-  WeldedHPage& page = Declare<WeldedHPage>(context.window, context.page);
+  WeldedHPage& page = DeclarePage<WeldedHPage>(context);
   for (Control* field : {&page.高度1, &page.宽度1, &page.腹板1, &page.翼板1, &page.圆角1}) {
     field->On(Event::ContentChanged, [&page] { RecomputeWeldedH(page); });
   }

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -283,6 +285,13 @@ TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
   }
 }
 
+// A radio button only as wide as its circle: its caption, if it stores one, is not shown, and
+// a label beside it names the row.
+bool CircleOnly(const QWidget& button) {
+  const int circle = button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  return qobject_cast<const QRadioButton*>(&button) != nullptr && button.width() <= circle + 4;
+}
+
 // Every caption of every page is shown whole at the window's font: labels within their box,
 // buttons, radio buttons and check boxes at least as wide as they ask to be.
 TEST_F(MainWindowBindingTest, CaptionsFitTheirControls) {
@@ -303,7 +312,7 @@ TEST_F(MainWindowBindingTest, CaptionsFitTheirControls) {
       const QString shown = button->text().remove('&');
       EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + 8, button->width())
           << control->Name();
-    } else if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
+    } else if (qobject_cast<QAbstractButton*>(widget) != nullptr && !CircleOnly(*widget)) {
       EXPECT_LE(widget->sizeHint().width(), widget->width()) << control->Name();
     }
   }

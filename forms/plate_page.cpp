@@ -1,0 +1,315 @@
+#include "forms/plate_page.h"
+
+#include <array>
+#include <vector>
+
+#include "calc/plate.h"
+#include "core/number.h"
+#include "data/checker_plate_tables.h"
+#include "forms/control_declarations.h"
+#include "forms/shared_handlers.h"
+
+namespace forms {
+
+using model::Control;
+using model::ControlSpec;
+using model::Event;
+using model::Kind;
+using model::PageRef;
+using model::Rect;
+using model::Rgb;
+
+namespace {
+
+// Ground of a switched-off field.
+constexpr Rgb kSwitchedOff{192, 192, 192};
+
+// A mode button as narrow as its circle: its caption, if any, does not show; the label beside
+// it names the row.
+ControlSpec ModeButton(std::string_view name, Rect geometry, std::string_view caption,
+                       std::string_view group, bool checked) {
+  return {.name = name,
+          .kind = Kind::RadioButton,
+          .geometry = geometry,
+          .caption = caption,
+          .checked = checked,
+          .group = group};
+}
+
+// The area field starts switched off: size mode is in force.
+ControlSpec SwitchedOffInput(std::string_view name, Rect geometry, int maxLength) {
+  ControlSpec declared = InputField(name, geometry, maxLength);
+  declared.background = kSwitchedOff;
+  declared.readOnly = true;
+  declared.enabled = false;
+  return declared;
+}
+
+// One page of 花纹钢板夹, laid out alike on all three: the thickness list on the left, the
+// pattern height and the mass per square metre on the right.
+struct PatternControls {
+  Control& thicknessLabel;
+  Control& list;
+  Control& heightLabel;
+  Control& height;
+  Control& heightUnit;
+  Control& unitMassLabel;
+  Control& unitMass;
+  Control& unitMassUnit;
+};
+
+// The left group: the plain plate, one row a quantity, the mode buttons at the start of the
+// width and the area rows. The right group: the checker-plate tabs over the plate's rows.
+struct PlatePage : PageControls {
+  using PageControls::PageControls;
+
+  Control& 分组框12 = Add({.name = "分组框12",
+                           .kind = Kind::GroupBox,
+                           .geometry = {2, 2, 172, 228},
+                           .caption = "普通钢板："});
+  Control& 标签82 = Add(Label("标签82", {12, 22, 80, 16}, "单位：(mm)"));
+  Control& 标签78 = Add(Label("标签78", {26, 49, 44, 16}, "板厚t："));
+  Control& 普板厚 = Add(InputField("普板厚", {70, 46, 60, 21}, 4));
+  Control& 普板长宽模式 = Add(ModeButton("普板长宽模式", {8, 79, 16, 18}, "单选框", "普板", true));
+  Control& 标签79 = Add(Label("标签79", {26, 80, 44, 16}, "板宽b："));
+  Control& 普板宽 = Add(InputField("普板宽", {70, 77, 72, 21}, 8));
+  Control& 标签80 = Add(Label("标签80", {26, 111, 44, 16}, "板长h："));
+  Control& 普板长 = Add(InputField("普板长", {70, 108, 80, 21}, 9));
+  Control& 普板面积模式 = Add(ModeButton("普板面积模式", {8, 141, 16, 18}, "", "普板", false));
+  Control& 标签69 = Add(Label("标签69", {26, 142, 44, 16}, "面积S："));
+  Control& 普板面积 = Add(SwitchedOffInput("普板面积", {70, 139, 72, 21}, 15));
+  Control& 标签6 = Add(Label("标签6", {144, 142, 24, 16}, "c㎡"));
+  Control& 分隔条1 = Add(
+      {.name = "分隔条1", .kind = Kind::Separator, .geometry = {8, 172, 160, 2}, .enabled = false});
+  Control& 标签81 = Add(Label("标签81", {26, 190, 44, 16}, "重量G："));
+  Control& 普板重量 = Add(ResultField("普板重量", {70, 187, 72, 21}, model::kRed));
+  Control& 标签83 = Add(Label("标签83", {144, 190, 20, 16}, "Kg"));
+
+  Control& 分组框13 = Add({.name = "分组框13",
+                           .kind = Kind::GroupBox,
+                           .geometry = {178, 2, 310, 228},
+                           .caption = "花纹钢板："});
+  // One row of three tabs over pages of 296 × 93.
+  Control& 花纹钢板夹 = Add({.name = "花纹钢板夹",
+                             .kind = Kind::TabControl,
+                             .geometry = {184, 18, 300, 118},
+                             .tabStop = true,
+                             .pageArea = {2, 23, 296, 93}});
+  PatternControls roundBean = AddPattern(
+      0, "圆豆形花纹钢板", "圆豆形花纹钢板截面特性及重量计算",
+      {"标签85", "圆豆板表", "标签86", "圆豆高", "标签87", "标签88", "圆豆单重", "标签89"});
+  PatternControls lentil = AddPattern(
+      1, "扁豆形花纹钢板", "扁豆形花纹钢板截面特性及重量计算",
+      {"标签98", "扁豆板表", "标签84", "扁豆高", "标签97", "标签100", "扁豆单重", "标签99"});
+  PatternControls diamond = AddPattern(
+      2, "菱形花纹钢板", "菱形花纹钢板截面特性及重量计算",
+      {"标签16", "菱形板表", "标签25", "菱形高", "标签40", "标签66", "菱形单重", "标签65"});
+  Control& 标签92 = Add(Label("标签92", {184, 140, 80, 16}, "单位：(mm)"));
+  Control& 花纹长宽模式 =
+      Add(ModeButton("花纹长宽模式", {184, 161, 16, 18}, "单选框", "花纹", true));
+  Control& 标签90 = Add(Label("标签90", {202, 162, 44, 16}, "板宽t："));
+  Control& 花纹宽 = Add(InputField("花纹宽", {246, 159, 78, 21}, 8));
+  Control& 标签91 = Add(Label("标签91", {332, 162, 44, 16}, "板长h："));
+  Control& 花纹长 = Add(InputField("花纹长", {376, 159, 104, 21}, 9));
+  Control& 花纹面积模式 = Add(ModeButton("花纹面积模式", {184, 185, 16, 18}, "", "花纹", false));
+  Control& 标签93 = Add(Label("标签93", {202, 186, 44, 16}, "面积S："));
+  Control& 花纹面积 = Add(SwitchedOffInput("花纹面积", {246, 183, 110, 21}, 15));
+  Control& 标签94 = Add(Label("标签94", {360, 186, 24, 16}, "c㎡"));
+  Control& 标签95 = Add(Label("标签95", {202, 209, 44, 16}, "重量G："));
+  Control& 花纹重量 = Add(ResultField("花纹重量", {246, 206, 110, 21}, model::kRed));
+  Control& 标签96 = Add(Label("标签96", {360, 209, 20, 16}, "Kg"));
+
+  // The pattern of each page of 花纹钢板夹, by page.
+  std::array<const PatternControls*, 3> Patterns() const { return {&roundBean, &lentil, &diamond}; }
+
+ private:
+  // The names of one pattern page's controls, in the order of PatternControls.
+  struct PatternNames {
+    std::string_view thicknessLabel, list, heightLabel, height, heightUnit, unitMassLabel, unitMass,
+        unitMassUnit;
+  };
+
+  PatternControls AddPattern(int page, std::string_view caption, std::string_view hint,
+                             const PatternNames& n) {
+    花纹钢板夹.AddPage({std::string(caption), std::string(hint)});
+    const PageRef on{&花纹钢板夹, page};
+    return {Add(Label(n.thicknessLabel, {4, 2, 40, 16}, "板厚："), on),
+            Add({.name = n.list, .kind = Kind::ListBox, .geometry = {4, 19, 110, 72}}, on),
+            Add(Label(n.heightLabel, {130, 4, 50, 16}, "纹高d："), on),
+            Add(ResultField(n.height, {130, 21, 80, 21}), on),
+            Add(Label(n.heightUnit, {214, 24, 24, 16}, "mm"), on),
+            Add(Label(n.unitMassLabel, {130, 47, 80, 16}, "每平米重量："), on),
+            Add(ResultField(n.unitMass, {130, 64, 80, 21}), on),
+            Add(Label(n.unitMassUnit, {214, 67, 20, 16}, "Kg"), on)};
+  }
+};
+
+using PatternTable = std::array<data::CatalogueRow<2>, 10>;
+
+// The table of each page of 花纹钢板夹, by page.
+constexpr std::array<const PatternTable*, 3> kPatternTables{
+    &data::RoundBeanPlateTable, &data::LentilPlateTable, &data::DiamondPlateTable};
+
+void SwitchOff(Control& field) {
+  field.SetReadOnly(true);
+  field.SetBackground(kSwitchedOff);
+}
+
+// Content-changed of 普板厚, 普板宽, 普板长 and 普板面积.
+void RecomputePlainPlate(PlatePage& page) {
+  using core::TextToNumber;
+  double& density = page.densities.PlateDensity;
+  density = TextToNumber(page.GetWindow().Get("密度").Text());
+  if (page.普板长宽模式.Checked()) {
+    const double t = TextToNumber(page.普板厚.Text());
+    const double b = TextToNumber(page.普板宽.Text());
+    const double h = TextToNumber(page.普板长.Text());
+    page.普板重量.SetText(core::NumberToText(calc::PlainPlateMassBySize(t, b, h, density)));
+  } else if (page.普板面积模式.Checked()) {
+    const double t = TextToNumber(page.普板厚.Text());
+    const double area = TextToNumber(page.普板面积.Text());
+    page.普板重量.SetText(core::NumberToText(calc::PlainPlateMassByArea(t, area, density)));
+  }
+}
+
+// Content-changed of 花纹宽, 花纹长 and 花纹面积: the unit mass is that of the page shown now.
+void RecomputeCheckerPlate(PlatePage& page) {
+  using core::TextToNumber;
+  const auto patterns = page.Patterns();
+  for (int shown = 0; shown < static_cast<int>(patterns.size()); ++shown) {
+    if (page.花纹钢板夹.CurrentPage() != shown) continue;
+    if (page.花纹长宽模式.Checked()) {
+      const double h = TextToNumber(page.花纹长.Text());
+      const double b = TextToNumber(page.花纹宽.Text());
+      const double q = TextToNumber(patterns[shown]->unitMass.Text());
+      page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassBySize(h, b, q)));
+    } else if (page.花纹面积模式.Checked()) {
+      const double area = TextToNumber(page.花纹面积.Text());
+      const double q = TextToNumber(patterns[shown]->unitMass.Text());
+      page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassByArea(area, q)));
+    }
+  }
+}
+
+// Click of 普板面积模式: the area is in force, width and length are switched off and emptied.
+void SelectPlainPlateAreaMode(PlatePage& page) {
+  page.普板长.SetReadOnly(true);
+  page.普板宽.SetReadOnly(true);
+  page.普板长.SetBackground(kSwitchedOff);
+  page.普板宽.SetBackground(kSwitchedOff);
+  page.普板面积.SetReadOnly(false);
+  page.普板面积.SetBackground(model::kWhite);
+  page.普板长.SetEnabled(false);
+  page.普板宽.SetEnabled(false);
+  page.普板面积.SetEnabled(true);
+  page.普板宽.SetText("");
+  page.普板长.SetText("");
+}
+
+// Click of 普板长宽模式: width and length are in force, the area is switched off and emptied.
+void SelectPlainPlateSizeMode(PlatePage& page) {
+  page.普板长.SetReadOnly(false);
+  page.普板宽.SetReadOnly(false);
+  page.普板长.SetBackground(model::kWhite);
+  page.普板宽.SetBackground(model::kWhite);
+  page.普板长.SetEnabled(true);
+  page.普板宽.SetEnabled(true);
+  page.普板面积.SetEnabled(false);
+  SwitchOff(page.普板面积);
+  page.普板面积.SetText("");
+}
+
+// Click of 花纹面积模式; unlike the plain plate, the fields are emptied halfway, length first.
+void SelectCheckerPlateAreaMode(PlatePage& page) {
+  page.花纹长.SetReadOnly(true);
+  page.花纹宽.SetReadOnly(true);
+  page.花纹长.SetBackground(kSwitchedOff);
+  page.花纹宽.SetBackground(kSwitchedOff);
+  page.花纹长.SetText("");
+  page.花纹宽.SetText("");
+  page.花纹面积.SetReadOnly(false);
+  page.花纹面积.SetBackground(model::kWhite);
+  page.花纹长.SetEnabled(false);
+  page.花纹宽.SetEnabled(false);
+  page.花纹面积.SetEnabled(true);
+}
+
+// Click of 花纹长宽模式.
+void SelectCheckerPlateSizeMode(PlatePage& page) {
+  page.花纹长.SetReadOnly(false);
+  page.花纹宽.SetReadOnly(false);
+  page.花纹长.SetBackground(model::kWhite);
+  page.花纹宽.SetBackground(model::kWhite);
+  SwitchOff(page.花纹面积);
+  page.花纹面积.SetText("");
+  page.花纹长.SetEnabled(true);
+  page.花纹宽.SetEnabled(true);
+  page.花纹面积.SetEnabled(false);
+}
+
+// Page-changed of 花纹钢板夹: every pattern field, the plate's inputs and its mass are emptied;
+// the lists keep their items.
+void ClearCheckerPlate(PlatePage& page) {
+  for (const PatternControls* pattern : page.Patterns()) {
+    pattern->height.SetText("");
+    pattern->unitMass.SetText("");
+  }
+  page.花纹宽.SetText("");
+  page.花纹长.SetText("");
+  page.花纹面积.SetText("");
+  page.花纹重量.SetText("");
+}
+
+// Item-selected of a thickness list (SelectRoundBeanPlate, SelectLentilPlate,
+// SelectDiamondPlate): empties the pattern's fields and the plate, then shows the chosen row.
+// Nothing is recomputed: the plate's inputs are empty.
+void SelectCheckerPlateRow(PlatePage& page, const PatternControls& pattern,
+                           const PatternTable& table) {
+  pattern.height.SetText("");
+  pattern.unitMass.SetText("");
+  page.花纹宽.SetText("");
+  page.花纹长.SetText("");
+  page.花纹面积.SetText("");
+  page.花纹重量.SetText("");
+  for (int row = 0; row < static_cast<int>(table.size()); ++row) {
+    if (pattern.list.CurrentItem() != row) continue;
+    pattern.height.SetText(table[row].values[0]);
+    pattern.unitMass.SetText(table[row].values[1]);
+  }
+}
+
+std::vector<std::string> Thicknesses(const PatternTable& table) {
+  std::vector<std::string> items;
+  for (const auto& row : table)
+    items.emplace_back(row.designation);
+  return items;
+}
+
+}  // namespace
+
+void BuildPlatePage(PageContext& context) {
+  PlatePage& page = DeclarePage<PlatePage>(context);
+  for (Control* field : {&page.普板厚, &page.普板宽, &page.普板长, &page.普板面积})
+    field->On(Event::ContentChanged, [&page] { RecomputePlainPlate(page); });
+  for (Control* field : {&page.花纹宽, &page.花纹长, &page.花纹面积})
+    field->On(Event::ContentChanged, [&page] { RecomputeCheckerPlate(page); });
+  page.普板长宽模式.On(Event::Click, [&page] { SelectPlainPlateSizeMode(page); });
+  page.普板面积模式.On(Event::Click, [&page] { SelectPlainPlateAreaMode(page); });
+  page.花纹长宽模式.On(Event::Click, [&page] { SelectCheckerPlateSizeMode(page); });
+  page.花纹面积模式.On(Event::Click, [&page] { SelectCheckerPlateAreaMode(page); });
+  page.花纹钢板夹.On(Event::PageChanged, [&page] { ClearCheckerPlate(page); });
+  const auto patterns = page.Patterns();
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const PatternControls& pattern = *patterns[i];
+    const PatternTable& table = *kPatternTables[i];
+    pattern.list.SetItems(Thicknesses(table));
+    pattern.list.On(Event::ItemSelected,
+                    [&page, &pattern, &table] { SelectCheckerPlateRow(page, pattern, table); });
+  }
+  for (Control* field : {&page.普板厚, &page.普板宽, &page.普板长, &page.普板面积, &page.花纹宽,
+                         &page.花纹长, &page.花纹面积}) {
+    BindSelectAllOnFocus(*field);
+  }
+}
+
+}  // namespace forms
