@@ -20,9 +20,4 @@ RectTubeArea ComputeRectTubeArea(double b1, double b2, double t) {
   return result;
 }
 
-double RectTubeMassPerMetre(double shownArea, double density) {
-  // cm² × g/cm³ = g/cm = 100 g/m; × 100 → g/m, i.e. kg/m × 1000
-  return core::CutTo3(core::ProductRun(shownArea, density, 100));
-}
-
 }  // namespace calc

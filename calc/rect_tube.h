@@ -1,6 +1,7 @@
 #pragma once
 // Rectangular hollow section with sharp corners from its outer sides b1, b2 and wall t (mm): the
-// working areas in mm², the area in cm² and the mass per metre in kg/m.
+// working areas in mm² and the area in cm². Its mass per metre is calc::MassPerMetreAtDensity
+// of the area as shown.
 
 namespace calc {
 
@@ -19,9 +20,5 @@ struct RectTubeArea {
 
 // The working values in the order of the members, then the area from them.
 RectTubeArea ComputeRectTubeArea(double b1, double b2, double t);
-
-// Mass per metre in kg/m from the area in cm² as the area field shows it (already cut) and the
-// density in g/cm³, cut to three decimals.
-double RectTubeMassPerMetre(double shownArea, double density);
 
 }  // namespace calc

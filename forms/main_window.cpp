@@ -10,6 +10,7 @@
 #include "forms/declared_controls.h"
 #include "forms/density_strip.h"
 #include "forms/page_rules.h"
+#include "forms/rect_tube_page.h"
 
 namespace forms {
 
@@ -102,6 +103,18 @@ void BuildMainWindow(Window& main) {
   strip.时钟1.On(Event::Tick, [&main] { UpdateClockLine(main); });
 }
 
+// The reference windows: placed where MainWindow is, their client areas within the outer sizes
+// the form stores (457 × 486 for the chart) less a usual frame.
+struct ReferenceWindowKind {
+  model::WindowSpec declared;
+  void (*build)(Window&);
+};
+
+const ReferenceWindowKind kReferenceWindows[] = {
+    {{.name = kRectTubeTableWindow, .caption = "矩形管通用规格表", .geometry = {50, 50, 451, 458}},
+     BuildRectTubeTableWindow},
+};
+
 }  // namespace
 
 void RegisterMainWindow(model::Desktop& desktop) {
@@ -111,6 +124,8 @@ void RegisterMainWindow(model::Desktop& desktop) {
                               .background = kWindowGround,
                               .main = true},
                              BuildMainWindow);
+  for (const ReferenceWindowKind& kind : kReferenceWindows)
+    desktop.RegisterWindowKind(kind.declared, kind.build);
 }
 
 Window& LoadMainWindow(model::Desktop& desktop) {

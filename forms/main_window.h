@@ -11,7 +11,7 @@ namespace forms {
 inline constexpr std::string_view kMainWindowName = "MainWindow";
 inline constexpr std::string_view kContactAddress = "zorvek.handbook@example.com";
 
-// Registers MainWindow as a window kind of the desktop.
+// Registers MainWindow and the reference windows as window kinds of the desktop.
 void RegisterMainWindow(model::Desktop& desktop);
 // Opens MainWindow in its design state (RegisterMainWindow first).
 model::Window& LoadMainWindow(model::Desktop& desktop);

@@ -6,6 +6,7 @@
 #include "forms/h_section_page.h"
 #include "forms/ibeam_page.h"
 #include "forms/plate_page.h"
+#include "forms/rect_tube_page.h"
 #include "forms/welded_h_page.h"
 
 namespace forms {
@@ -26,7 +27,7 @@ const std::array<PageRule, 11> PageRules = {{
      "普板厚"},
     {"矩形管及钢轨",
      "矩形管、钢轨截面特性及重量计算",
-     nullptr,
+     BuildRectTubePage,
      true,
      {&Densities::RectTubeDensity},
      "矩形高"},

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/round_section.h"
 #include "core/arithmetic.h"
 #include "core/number.h"
 
@@ -117,7 +118,7 @@ TEST_P(RectTubeTest, AreaMassPerMetreAndTotalChainThroughTheFields) {
           .areaInCm2);
   EXPECT_EQ(areaText, c.areaText);
   const std::string massText =
-      NumberToText(calc::RectTubeMassPerMetre(TextToNumber(areaText), TextToNumber(c.density)));
+      NumberToText(calc::MassPerMetreAtDensity(TextToNumber(areaText), TextToNumber(c.density)));
   EXPECT_EQ(massText, c.massPerMetreText);
   EXPECT_EQ(TotalText(massText, c.length), c.totalText);
 }

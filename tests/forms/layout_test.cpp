@@ -31,13 +31,18 @@ bool SamePlace(const Rect& a, const Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-// Two controls may overlap only where a group box holds the other wholly, or where both stand
-// in one shared place (the variant combos of page 1, sketches that replace one another).
+// Whether `outer` holds `inner` wholly by design: a group box around its controls, a sketch
+// under the label that says how to open its chart.
+bool Holds(const Control& outer, const Control& inner) {
+  const bool holder = outer.GetKind() == Kind::GroupBox ||
+                      (outer.GetKind() == Kind::PictureBox && inner.GetKind() == Kind::Label);
+  return holder && Inside(inner.Geometry(), outer.Geometry());
+}
+
+// Two controls may overlap only where one holds the other, or where both stand in one shared
+// place (the variant combos of page 1, sketches that replace one another).
 bool MayOverlap(const Control& a, const Control& b) {
-  if (SamePlace(a.Geometry(), b.Geometry())) return true;
-  const bool aHolds = a.GetKind() == Kind::GroupBox && Inside(b.Geometry(), a.Geometry());
-  const bool bHolds = b.GetKind() == Kind::GroupBox && Inside(a.Geometry(), b.Geometry());
-  return aHolds || bHolds;
+  return SamePlace(a.Geometry(), b.Geometry()) || Holds(a, b) || Holds(b, a);
 }
 
 // The area a control stands on, in the pixels of that area.

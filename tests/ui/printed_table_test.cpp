@@ -140,7 +140,10 @@ TEST_P(PrintedTablePictureTest, DrawsWhereTheLayoutSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PrintedTablePictureTest,
+                         // The chart as drawn for the form (467 × 426) and as its window's
+                         // picture box holds it (451 × 426).
                          testing::Values(PictureCase{"rect_tube_chart", 467, 426},
+                                         PictureCase{"rect_tube_chart", 451, 426},
                                          PictureCase{"round_tube_page1", 450, 450},
                                          PictureCase{"round_tube_page2", 450, 450},
                                          PictureCase{"round_tube_page3", 450, 450},

@@ -1,5 +1,6 @@
-// handbook-screenshot OUT.png [SCENARIO]: starts the real window (offscreen unless a platform
-// is set), replays the scenario's lines on it, and saves a picture of the main window.
+// handbook-screenshot OUT.png [SCENARIO [WINDOW]]: starts the real window (offscreen unless a
+// platform is set), replays the scenario's lines on it, and saves a picture of the main window,
+// or of the open window of that name (a reference window).
 
 #include <QApplication>
 #include <QPixmap>
@@ -17,7 +18,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: handbook-screenshot OUT.png [SCENARIO]\n");
+    std::fprintf(stderr, "usage: handbook-screenshot OUT.png [SCENARIO [WINDOW]]\n");
     return 2;
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
     }
   }
-  model::Window* open = desktop.FindWindow(forms::kMainWindowName);
+  const std::string name = argc > 3 ? argv[3] : std::string(forms::kMainWindowName);
+  model::Window* open = desktop.FindWindow(name);
   QWidget* window = open ? binding.WidgetOf(*open) : nullptr;
   if (window == nullptr || !window->grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "could not save %s\n", argv[1]);
