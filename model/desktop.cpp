@@ -39,6 +39,10 @@ Window* Desktop::OpenWindow(std::string_view name) {
   return &window;
 }
 
+bool Desktop::HasWindowKind(std::string_view name) const {
+  return m_kinds.find(name) != m_kinds.end();
+}
+
 void Desktop::DestroyWindow(Window& window) {
   const auto it = std::find_if(m_windows.begin(), m_windows.end(),
                                [&](const auto& w) { return w.get() == &window; });

@@ -37,6 +37,8 @@ class Desktop {
   // Creates the window in its design state and shows it; a window that is already open is
   // brought to the front instead (one window of each kind at most). nullptr for an unknown kind.
   Window* OpenWindow(std::string_view name);
+  // Whether OpenWindow knows a kind of that name.
+  bool HasWindowKind(std::string_view name) const;
   // Destroys the window; its controls stay alive until the current user action has finished,
   // since a window is often destroyed from a handler of its own.
   void DestroyWindow(Window& window);
