@@ -48,11 +48,11 @@ struct ActionWeight {
 // user moves on; the main window's exit about once in 5,000 actions, so that a run goes deep
 // yet also starts afresh now and then.
 constexpr ActionWeight kActionTable[] = {
-    {ActionKind::Type, 1800},      {ActionKind::Paste, 1200},       {ActionKind::Keystroke, 900},
-    {ActionKind::Clear, 400},      {ActionKind::Click, 1500},       {ActionKind::OpenList, 300},
-    {ActionKind::Choose, 1000},    {ActionKind::Select, 500},       {ActionKind::Wheel, 200},
-    {ActionKind::DoubleClick, 250}, {ActionKind::Key, 600},         {ActionKind::ShowPage, 300},
-    {ActionKind::Focus, 400},      {ActionKind::Tick, 400},         {ActionKind::MoveClock, 150},
+    {ActionKind::Type, 1800},       {ActionKind::Paste, 1200}, {ActionKind::Keystroke, 900},
+    {ActionKind::Clear, 400},       {ActionKind::Click, 1500}, {ActionKind::OpenList, 300},
+    {ActionKind::Choose, 1000},     {ActionKind::Select, 500}, {ActionKind::Wheel, 200},
+    {ActionKind::DoubleClick, 250}, {ActionKind::Key, 600},    {ActionKind::ShowPage, 300},
+    {ActionKind::Focus, 400},       {ActionKind::Tick, 400},   {ActionKind::MoveClock, 150},
     {ActionKind::CloseWindow, 100}, {ActionKind::ExitMain, 2},
 };
 
@@ -68,17 +68,19 @@ struct NamedKey {
   std::string_view name;  // as a scenario's key line names it
 };
 
-// Enter runs the pages' key handlers; the others must leave everything as it was.
+// The window passes Enter on to the handlers; the other keys check that handlers look at the code.
 constexpr NamedKey kEnter{model::kKeyEnter, "Enter"};
 constexpr std::array kOtherKeys = {NamedKey{27, "Escape"}, NamedKey{32, "Space"},
                                    NamedKey{9, "Tab"}, NamedKey{'A', "A"}, NamedKey{'1', "1"}};
 
 // The days on which the lunar table starts and ends, and the days beside them.
-constexpr std::array kLunarEdges = {core::LocalDateTime{1921, 2, 7}, core::LocalDateTime{1921, 2, 8},
-                                    core::LocalDateTime{2021, 2, 8}, core::LocalDateTime{2021, 2, 9}};
+constexpr std::array kLunarEdges = {
+    core::LocalDateTime{1921, 2, 7}, core::LocalDateTime{1921, 2, 8},
+    core::LocalDateTime{2021, 2, 8}, core::LocalDateTime{2021, 2, 9}};
 // Turns of centuries and the ends of what clocks can hold (2262 for 64-bit nanoseconds, 30827
 // for the largest system time of the toolkit's oldest platform).
-constexpr std::array kEdgeYears = {1601, 1900, 1920, 2000, 2020, 2022, 2100, 2262, 9999, 10000, 30827};
+constexpr std::array kEdgeYears = {1601, 1900, 1920, 2000,  2020, 2022,
+                                   2100, 2262, 9999, 10000, 30827};
 
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -126,8 +128,8 @@ core::LocalDateTime RandomMoment(Random& random) {
 
 std::string MomentText(const core::LocalDateTime& m) {
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day,
-                m.hour, m.minute, m.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour,
+                m.minute, m.second);
   return text;
 }
 
@@ -271,9 +273,8 @@ void ActionFuzzer::ExpectClosed(const Window& window) {
 
 std::string ActionFuzzer::ClosingFault() const {
   const auto& windows = Desktop().Windows();
-  if (m_closing && std::any_of(windows.begin(), windows.end(), [&](const auto& w) {
-        return w.get() == m_closing->window;
-      })) {
+  if (m_closing && std::any_of(windows.begin(), windows.end(),
+                               [&](const auto& w) { return w.get() == m_closing->window; })) {
     return "the window " + m_closing->name + " is still open after its close";
   }
   const bool exited = m_closing && m_closing->name == forms::kMainWindowName;
@@ -536,9 +537,8 @@ bool ActionFuzzer::ExitMain() {
   Window* main = MainWindow();
   if (main == nullptr) return false;
   ExpectClosed(*main);
-  const std::vector<Control*> exits = UsableControls(Desktop(), [](const Control& c) {
-    return IsExitButton(c) && IsMainWindow(c.GetWindow());
-  });
+  const std::vector<Control*> exits = UsableControls(
+      Desktop(), [](const Control& c) { return IsExitButton(c) && IsMainWindow(c.GetWindow()); });
   if (!exits.empty() && m_random.OneIn(2)) {
     Control& exit = *m_random.Pick(exits);
     Note("click " + ScenarioName(exit));

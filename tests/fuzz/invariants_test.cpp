@@ -21,7 +21,8 @@ struct PlainNumberCase {
 class PlainNumberTest : public testing::TestWithParam<PlainNumberCase> {};
 
 TEST_P(PlainNumberTest, AcceptsOnlyPlainDecimals) {
-  EXPECT_EQ(fuzz::IsPlainNumber(GetParam().text), GetParam().plain) << fuzz::Escaped(GetParam().text);
+  EXPECT_EQ(fuzz::IsPlainNumber(GetParam().text), GetParam().plain)
+      << fuzz::Escaped(GetParam().text);
 }
 
 const PlainNumberCase kPlainNumberCases[] = {
@@ -54,7 +55,7 @@ const PlainNumberCase kPlainNumberCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, PlainNumberTest, testing::ValuesIn(kPlainNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A window with a result field, a multi-line read-only text, an input field and a field of at
 // most three units.
@@ -103,8 +104,7 @@ TEST(EscapedTest, ShowsEveryByteReadably) {
   EXPECT_EQ(fuzz::Escaped("1\r\n\t\0\"\\\x7f\xff\xe4\xb9€"sv),
             R"("1\r\n\t\0\"\\\x7f\xff\xe4\xb9€")");
   const std::string shown = fuzz::Escaped(std::string(100'000, '9') + "1");
-  EXPECT_EQ(shown, "\"" + std::string(48, '9') + "…" + std::string(15, '9') +
-                       "1\" (100001 bytes)");
+  EXPECT_EQ(shown, "\"" + std::string(48, '9') + "…" + std::string(15, '9') + "1\" (100001 bytes)");
 }
 
 }  // namespace

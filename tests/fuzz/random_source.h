@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <iterator>
+#include <random>
 
 namespace fuzz {
 

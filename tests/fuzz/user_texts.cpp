@@ -14,10 +14,10 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr std::array kSignsAndPoints = {"-"sv, "+"sv, "."sv, "-."sv, "+."sv, ".-"sv, "--"sv};
 
 constexpr std::array kExpressions = {
-    "1+2"sv,    "3*4.5"sv, "27^(1/3)"sv, "2^0.5"sv,   "s30"sv,       "c(60)"sv,  "t45"sv,
-    "10mod3"sv, "7\\2"sv,  "7%4"sv,      "(1+2)*3"sv, "1/0"sv,       "0/0"sv,    "-0*1"sv,
-    "0*-1"sv,   "-0"sv,    "2^1024"sv,   "9^9^9"sv,   "1/3"sv,       "((1)"sv,   "1+"sv,
-    "sin(30)"sv, "-(0)"sv, "0-0"sv,      "-1^0.5"sv,  "1e308*10"sv,  "t90"sv,    "2*-3^2"sv,
+    "1+2"sv,     "3*4.5"sv, "27^(1/3)"sv, "2^0.5"sv,   "s30"sv,      "c(60)"sv, "t45"sv,
+    "10mod3"sv,  "7\\2"sv,  "7%4"sv,      "(1+2)*3"sv, "1/0"sv,      "0/0"sv,   "-0*1"sv,
+    "0*-1"sv,    "-0"sv,    "2^1024"sv,   "9^9^9"sv,   "1/3"sv,      "((1)"sv,  "1+"sv,
+    "sin(30)"sv, "-(0)"sv,  "0-0"sv,      "-1^0.5"sv,  "1e308*10"sv, "t90"sv,   "2*-3^2"sv,
 };
 
 // Texts that have broken programs elsewhere: exponents, overflow, underflow, minus zero, signs
@@ -83,12 +83,11 @@ constexpr std::array kHostileTexts = {
 };
 
 // Pieces a 100 kB text repeats.
-constexpr std::array kLongPieces = {"9"sv, "0"sv, "1+"sv, "("sv,  "-"sv,
-                                    "."sv, "€"sv, "😀"sv, "\r\n"sv, "1.5*"sv};
+constexpr std::array kLongPieces = {"9"sv, "0"sv, "1+"sv, "("sv,    "-"sv,
+                                    "."sv, "€"sv, "😀"sv,  "\r\n"sv, "1.5*"sv};
 
-constexpr std::array kKeystrokes = {"0"sv, "1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv,
-                                    "7"sv, "8"sv, "9"sv, "."sv, "-"sv, "+"sv, "e"sv,
-                                    " "sv, "€"sv, "😀"sv, "\r"sv};
+constexpr std::array kKeystrokes = {"0"sv, "1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv, "7"sv, "8"sv,
+                                    "9"sv, "."sv, "-"sv, "+"sv, "e"sv, " "sv, "€"sv, "😀"sv, "\r"sv};
 
 constexpr std::size_t kLongTextBytes = 100'000;
 
