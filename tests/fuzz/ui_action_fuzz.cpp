@@ -25,6 +25,12 @@
 
 #ifdef HANDBOOK_SANITIZE
 #include <sanitizer/common_interface_defs.h>
+
+// UBSan keeps a runtime of its own, which never calls the sanitizers' death callback: its
+// reports abort instead, with a stack, so that the abort handler prints the replay.
+extern "C" const char* __ubsan_default_options() {
+  return "abort_on_error=1:print_stacktrace=1";
+}
 #endif
 
 namespace {
