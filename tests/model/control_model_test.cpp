@@ -136,6 +136,13 @@ TEST_F(ControlModelTest, WindowDestroyedFromItsOwnHandlerStaysValidUntilTheActio
   EXPECT_TRUE(other.Checked());
 }
 
+TEST_F(ControlModelTest, OnlyRegisteredKindsOpen) {
+  EXPECT_EQ(desktop.WindowKinds(), std::vector<std::string>{"W"});
+  EXPECT_EQ(desktop.OpenWindow("Y"), nullptr);
+  EXPECT_EQ(desktop.OpenWindow("W"), window);  // one window of a kind at most
+  EXPECT_EQ(desktop.Windows().size(), 1u);
+}
+
 TEST_F(ControlModelTest, OneHandlerPerControlAndEventKind) {
   EXPECT_DEATH(Get("甲").On(Event::ContentChanged, [] {}), "one handler");
 }
