@@ -11,6 +11,7 @@
 #include "forms/density_strip.h"
 #include "forms/page_rules.h"
 #include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
 
 namespace forms {
 
@@ -104,7 +105,7 @@ void BuildMainWindow(Window& main) {
 }
 
 // The reference windows: placed where MainWindow is, their client areas within the outer sizes
-// the form stores (457 × 486 for the chart) less a usual frame.
+// the form stores (457 × 486, 457 × 520, 457 × 508) less a usual frame.
 struct ReferenceWindowKind {
   model::WindowSpec declared;
   void (*build)(Window&);
@@ -113,6 +114,10 @@ struct ReferenceWindowKind {
 const ReferenceWindowKind kReferenceWindows[] = {
     {{.name = kRectTubeTableWindow, .caption = "矩形管通用规格表", .geometry = {50, 50, 451, 458}},
      BuildRectTubeTableWindow},
+    {{.name = kRoundTubeTableWindow, .caption = "圆钢管通用规格表", .geometry = {50, 50, 451, 492}},
+     BuildRoundTubeTableWindow},
+    {{.name = kTSectionTableWindow, .caption = "部分T型钢规格表", .geometry = {50, 50, 451, 480}},
+     BuildTSectionTableWindow},
 };
 
 }  // namespace

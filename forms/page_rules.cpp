@@ -7,6 +7,7 @@
 #include "forms/ibeam_page.h"
 #include "forms/plate_page.h"
 #include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
 #include "forms/welded_h_page.h"
 
 namespace forms {
@@ -33,7 +34,7 @@ const std::array<PageRule, 11> PageRules = {{
      "矩形高"},
     {"圆管、圆钢、T型钢",
      "圆管、圆钢、T型钢截面特性及重量计算",
-     nullptr,
+     BuildRoundSectionPage,
      true,
      {&Densities::RoundBarDensity, &Densities::RoundTubeDensity},
      "钢D"},

@@ -1,5 +1,6 @@
 #include "forms/shared_handlers.h"
 
+#include "calc/round_section.h"
 #include "core/arithmetic.h"
 #include "core/number.h"
 
@@ -14,6 +15,11 @@ void SelectAllOnFocus(Control& field) {
 
 void BindSelectAllOnFocus(Control& field) {
   field.On(Event::FocusGained, [&field] { SelectAllOnFocus(field); });
+}
+
+void UpdateSteelMassPerMetre(Control& area, Control& massPerMetre) {
+  const double a = core::TextToNumber(area.Text());
+  massPerMetre.SetText(core::NumberToText(calc::SteelMassPerMetre(a)));
 }
 
 void UpdateTotalMass(Control& massPerMetre, Control& length, Control& total) {

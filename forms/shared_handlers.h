@@ -11,6 +11,10 @@ namespace forms {
 void SelectAllOnFocus(model::Control& field);
 void BindSelectAllOnFocus(model::Control& field);
 
+// Writes the mass per metre in kg/m at the density of steel (area in cm² × 785, cut to three
+// decimals) of the area field as it shows it. Content-changed of T面积 and of Z面积.
+void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre);
+
 // Writes the total mass in kg (kg/m × m × 1000, cut to three decimals) into `total`.
 void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total);
 // Binds UpdateTotalMass to content-changed of each trigger (a length field, and on some pages
