@@ -1,5 +1,6 @@
 #include "forms/shared_handlers.h"
 
+#include "calc/round_section.h"
 #include "core/arithmetic.h"
 #include "core/number.h"
 
@@ -29,6 +30,11 @@ void BindTotalMass(Control& massPerMetre, Control& length, Control& total,
     trigger->On(Event::ContentChanged,
                 [&massPerMetre, &length, &total] { UpdateTotalMass(massPerMetre, length, total); });
   }
+}
+
+void UpdateSteelMassPerMetre(Control& area, Control& massPerMetre) {
+  const double a = core::TextToNumber(area.Text());
+  massPerMetre.SetText(core::NumberToText(calc::SteelMassPerMetre(a)));
 }
 
 }  // namespace forms
