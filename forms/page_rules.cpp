@@ -3,6 +3,7 @@
 #include "forms/angle_page.h"
 #include "forms/calculator_page.h"
 #include "forms/channel_page.h"
+#include "forms/cz_section_page.h"
 #include "forms/h_section_page.h"
 #include "forms/ibeam_page.h"
 #include "forms/plate_page.h"
@@ -38,7 +39,7 @@ const std::array<PageRule, 11> PageRules = {{
      true,
      {&Densities::RoundBarDensity, &Densities::RoundTubeDensity},
      "钢D"},
-    {"C、Z型钢", "C、Z型钢截面特性及重量计算", nullptr, false, {}, "C高"},
+    {"C、Z型钢", "C、Z型钢截面特性及重量计算", BuildCZSectionPage, false, {}, "C高"},
     {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage, false, {}, "计算式"},
     {"球体计算", "球体重量计算及手册简介", nullptr, true, {&Densities::SphereDensity}, "球直径"},
 }};

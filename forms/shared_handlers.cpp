@@ -37,4 +37,9 @@ void BindTotalMass(Control& massPerMetre, Control& length, Control& total,
   }
 }
 
+void UpdateSteelMassPerMetre(Control& area, Control& massPerMetre) {
+  const double a = core::TextToNumber(area.Text());
+  massPerMetre.SetText(core::NumberToText(calc::SteelMassPerMetre(a)));
+}
+
 }  // namespace forms

@@ -22,4 +22,8 @@ void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model
 void BindTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total,
                    std::initializer_list<model::Control*> triggers);
 
+// Content-changed of the area field of a steel section (cm²): writes its mass per metre (kg/m)
+// at the density of steel, whatever the density strip shows.
+void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre);
+
 }  // namespace forms
