@@ -37,9 +37,4 @@ void BindTotalMass(Control& massPerMetre, Control& length, Control& total,
   }
 }
 
-void UpdateSteelMassPerMetre(Control& area, Control& massPerMetre) {
-  const double a = core::TextToNumber(area.Text());
-  massPerMetre.SetText(core::NumberToText(calc::SteelMassPerMetre(a)));
-}
-
 }  // namespace forms

@@ -11,8 +11,8 @@ namespace forms {
 void SelectAllOnFocus(model::Control& field);
 void BindSelectAllOnFocus(model::Control& field);
 
-// Writes the mass per metre in kg/m at the density of steel (area in cm² × 785, cut to three
-// decimals) of the area field as it shows it. Content-changed of T面积 and of Z面积.
+// Content-changed of T面积 and of Z面积: writes the mass per metre in kg/m of the area as shown
+// (cm²) at the density of steel, whatever the density strip shows.
 void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre);
 
 // Writes the total mass in kg (kg/m × m × 1000, cut to three decimals) into `total`.
@@ -21,9 +21,5 @@ void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model
 // the mass-per-metre field too).
 void BindTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total,
                    std::initializer_list<model::Control*> triggers);
-
-// Content-changed of the area field of a steel section (cm²): writes its mass per metre (kg/m)
-// at the density of steel, whatever the density strip shows.
-void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre);
 
 }  // namespace forms
