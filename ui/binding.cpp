@@ -113,15 +113,30 @@ void Binding::WindowOpened(model::Window& window) {
   top->setPalette(palette);
   top->setAutoFillBackground(true);
   m_windows[&window] = top;
+  MakeShownWidgets(window);
+  top->show();
+}
 
+bool Binding::IsMade(const Control& control) const {
+  return m_widgets.contains(&control) || m_timers.contains(&control);
+}
+
+bool Binding::OnShownPage(const Control& control) const {
+  const Control* tab = control.ParentTab();
+  return tab == nullptr || (WidgetOf(*tab) != nullptr && tab->CurrentPage() == control.ParentPage());
+}
+
+void Binding::MakeShownWidgets(const model::Window& window) {
+  QWidget* top = WidgetOf(window);
+  if (top == nullptr) return;
   for (const auto& control : window.Controls()) {
+    if (IsMade(*control) || !OnShownPage(*control)) continue;
     QWidget* widget = CreateWidget(*control, ParentWidget(*control, top));
     if (widget == nullptr) continue;
     m_widgets[control.get()] = widget;
     m_controls[widget] = control.get();
     MirrorAll(*control, widget);
   }
-  top->show();
 }
 
 QWidget* Binding::ParentWidget(const Control& control, QWidget* window) const {
@@ -337,6 +352,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
     case Property::CurrentPage:
       if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
         tabs->SetCurrentPage(control.CurrentPage());
+        MakeShownWidgets(control.GetWindow());
       }
       break;
     case Property::SelectAll:

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the control model to Qt widgets: builds a widget for every control of every open
-// window, mirrors each model change into its widget (exactly the property that changed), and turns
+// window (a tab page's widgets when the page is first shown), mirrors each model change into
+// its widget (exactly the property that changed), and turns
 // user actions on the widgets into the model's user-action entry points. Programmatic mirroring
 // never comes back as an event: widgets report user actions only (textEdited, activated, clicked
 // …), and every model-to-widget write runs under a QSignalBlocker.
@@ -38,6 +39,12 @@ class Binding : public QObject, private model::Observer {
   void WindowDestroyed(model::Window& window) override;
   void TopmostChanged(model::Window& window) override;
 
+  // Makes the widgets of the controls a user can see now, in declaration order: those on the
+  // window itself and on the current page of every tab control whose widget is made. A page's
+  // widgets are made when the page is first shown, so that the window appears sooner.
+  void MakeShownWidgets(const model::Window& window);
+  bool IsMade(const model::Control& control) const;
+  bool OnShownPage(const model::Control& control) const;
   QWidget* CreateWidget(model::Control& control, QWidget* parent);
   QWidget* ParentWidget(const model::Control& control, QWidget* window) const;
   // Mirrors every property of the control, once, into its new widget.

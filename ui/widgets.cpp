@@ -188,6 +188,7 @@ QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
     m_tabs[index]->setChecked(m_pages->currentIndex() == index);
     if (onPageChosen) onPageChosen(index);
   });
+  tab->show();  // the control may be shown already, as a page made when first shown is
   m_tabs.push_back(tab);
   auto* page = new QWidget;
   m_pages->addWidget(page);
@@ -197,6 +198,10 @@ QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
 
 QWidget* MultiRowTabs::Page(int index) const {
   return m_pages->widget(index);
+}
+
+QWidget* MultiRowTabs::Tab(int index) const {
+  return m_tabs[static_cast<std::size_t>(index)];
 }
 
 int MultiRowTabs::CurrentPage() const {

@@ -97,6 +97,7 @@ class MultiRowTabs : public QWidget {
   // Adds a page; its hint shows in red while the pointer rests on the tab.
   QWidget* AddPage(const QString& caption, const QString& hint);
   QWidget* Page(int index) const;
+  QWidget* Tab(int index) const;
   int Count() const { return static_cast<int>(m_tabs.size()); }
   void SetCurrentPage(int index);
   int CurrentPage() const;

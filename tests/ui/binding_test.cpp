@@ -186,6 +186,18 @@ TEST_F(BindingTest, RefilledListsShowTheirNewItems) {
   }
 }
 
+// Shows every page of every tab control of every open window once, nested ones included, so
+// that the binding has made every widget; then the first page of each again.
+void ShowEveryPage(model::Desktop& desktop) {
+  for (const auto& window : desktop.Windows()) {
+    for (const auto& control : window->Controls()) {
+      if (control->GetKind() != Kind::TabControl) continue;
+      for (int page = static_cast<int>(control->Pages().size()) - 1; page >= 0; --page)
+        model::ShowPage(*control, page);
+    }
+  }
+}
+
 class MainWindowBindingTest : public support::MainWindowTest {
  protected:
   MainWindowBindingTest() {
@@ -234,6 +246,7 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
                              });
   for (const std::string& kind : desktop.WindowKinds())
     desktop.OpenWindow(kind);
+  ShowEveryPage(desktop);
   QApplication::processEvents();
   int tabControls = 0;
   for (const auto& window : desktop.Windows()) {
@@ -247,6 +260,7 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
         const QRect shown(tabs->Page(page)->mapTo(tabs, QPoint(0, 0)), tabs->Page(page)->size());
         EXPECT_EQ(shown, QRect(area.x, area.y, area.width, area.height))
             << control->Name() << " page " << page;
+        EXPECT_TRUE(tabs->Tab(page)->isVisibleTo(tabs)) << control->Name() << " tab " << page;
       }
     }
   }
@@ -292,29 +306,37 @@ bool CircleOnly(const QWidget& button) {
   return qobject_cast<const QRadioButton*>(&button) != nullptr && button.width() <= circle + 4;
 }
 
-// Every caption of every page is shown whole at the window's font: labels within their box,
+// The caption of a control is shown whole at the window's font: a label's within its box,
 // buttons, radio buttons and check boxes at least as wide as they ask to be.
+void ExpectCaptionFits(const ui::Binding& binding, const Control& control) {
+  QWidget* widget = binding.WidgetOf(control);
+  if (widget == nullptr) return;
+  if (auto* label = qobject_cast<QLabel*>(widget);
+      label != nullptr && control.GetKind() == Kind::Label) {
+    const QStringList lines = label->text().split('\n');
+    int widest = 0;
+    for (const QString& line : lines)
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    EXPECT_LE(widest, label->contentsRect().width()) << control.Name();
+    EXPECT_LE(lines.size() * label->fontMetrics().height(), label->contentsRect().height())
+        << control.Name();
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    const QString shown = button->text().remove('&');
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + 8, button->width())
+        << control.Name();
+  } else if (qobject_cast<QAbstractButton*>(widget) != nullptr && !CircleOnly(*widget)) {
+    EXPECT_LE(widget->sizeHint().width(), widget->width()) << control.Name();
+  }
+}
+
+// Every caption of every page and window is shown whole.
 TEST_F(MainWindowBindingTest, CaptionsFitTheirControls) {
-  for (const auto& control : main->Controls()) {
-    QWidget* widget = binding.WidgetOf(*control);
-    if (widget == nullptr) continue;
-    if (auto* label = qobject_cast<QLabel*>(widget);
-        label != nullptr && control->GetKind() == Kind::Label) {
-      const QStringList lines = label->text().split('\n');
-      int widest = 0;
-      for (const QString& line : lines) {
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-      }
-      EXPECT_LE(widest, label->contentsRect().width()) << control->Name();
-      EXPECT_LE(lines.size() * label->fontMetrics().height(), label->contentsRect().height())
-          << control->Name();
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      const QString shown = button->text().remove('&');
-      EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + 8, button->width())
-          << control->Name();
-    } else if (qobject_cast<QAbstractButton*>(widget) != nullptr && !CircleOnly(*widget)) {
-      EXPECT_LE(widget->sizeHint().width(), widget->width()) << control->Name();
-    }
+  for (const std::string& kind : desktop.WindowKinds())
+    desktop.OpenWindow(kind);
+  ShowEveryPage(desktop);
+  for (const auto& window : desktop.Windows()) {
+    for (const auto& control : window->Controls())
+      ExpectCaptionFits(binding, *control);
   }
 }
 

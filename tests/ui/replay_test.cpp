@@ -169,6 +169,14 @@ void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
   }
 }
 
+// Whether the control stands on the window or on the current page of every tab above it.
+bool Shown(const Control& control) {
+  for (const Control* c = &control; c->ParentTab() != nullptr; c = c->ParentTab()) {
+    if (c->ParentTab()->CurrentPage() != c->ParentPage()) return false;
+  }
+  return true;
+}
+
 // What differs between the model and the window, over every open window.
 std::vector<std::string> Differences(const model::Desktop& desktop, const ui::Binding& binding) {
   std::vector<std::string> differences;
@@ -190,8 +198,12 @@ std::vector<std::string> Differences(const model::Desktop& desktop, const ui::Bi
       if (control->GetKind() == Kind::Timer) continue;
       Comparison c(window->Name() + "." + control->Name());
       QWidget* widget = binding.WidgetOf(*control);
+      // A page's widgets are made when it is first shown: a control on a page not yet shown
+      // needs none, one a user can see must have one.
       if (widget == nullptr) {
-        differences.push_back(window->Name() + "." + control->Name() + " has no widget");
+        if (Shown(*control)) {
+          differences.push_back(window->Name() + "." + control->Name() + " has no widget");
+        }
         continue;
       }
       CompareControl(c, *control, widget);
