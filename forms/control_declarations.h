@@ -35,6 +35,16 @@ constexpr model::ControlSpec LengthField(std::string_view name, model::Rect geom
   return declared;
 }
 
+// An input field switched off by its page's mode: read-only, disabled and on a grey ground.
+constexpr model::ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry,
+                                              int maxLength, model::Rgb ground) {
+  model::ControlSpec declared = InputField(name, geometry, maxLength);
+  declared.background = ground;
+  declared.readOnly = true;
+  declared.enabled = false;
+  return declared;
+}
+
 // A computed or looked-up value.
 constexpr model::ControlSpec ResultField(std::string_view name, model::Rect geometry,
                                          model::Rgb textColor = model::kBlue) {

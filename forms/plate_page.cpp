@@ -36,15 +36,6 @@ ControlSpec ModeButton(std::string_view name, Rect geometry, std::string_view ca
           .group = group};
 }
 
-// The area field starts switched off: size mode is in force.
-ControlSpec SwitchedOffInput(std::string_view name, Rect geometry, int maxLength) {
-  ControlSpec declared = InputField(name, geometry, maxLength);
-  declared.background = kSwitchedOff;
-  declared.readOnly = true;
-  declared.enabled = false;
-  return declared;
-}
-
 // One page of 花纹钢板夹, laid out alike on all three: the thickness list on the left, the
 // pattern height and the mass per square metre on the right.
 struct PatternControls {
@@ -77,7 +68,8 @@ struct PlatePage : PageControls {
   Control& 普板长 = Add(InputField("普板长", {70, 108, 80, 21}, 9));
   Control& 普板面积模式 = Add(ModeButton("普板面积模式", {8, 141, 16, 18}, "", "普板", false));
   Control& 标签69 = Add(Label("标签69", {26, 142, 44, 16}, "面积S："));
-  Control& 普板面积 = Add(SwitchedOffInput("普板面积", {70, 139, 72, 21}, 15));
+  // The area fields start switched off: size mode is in force.
+  Control& 普板面积 = Add(SwitchedOffInput("普板面积", {70, 139, 72, 21}, 15, kSwitchedOff));
   Control& 标签6 = Add(Label("标签6", {144, 142, 24, 16}, "c㎡"));
   Control& 分隔条1 = Add(
       {.name = "分隔条1", .kind = Kind::Separator, .geometry = {8, 172, 160, 2}, .enabled = false});
@@ -113,7 +105,7 @@ struct PlatePage : PageControls {
   Control& 花纹长 = Add(InputField("花纹长", {376, 159, 104, 21}, 9));
   Control& 花纹面积模式 = Add(ModeButton("花纹面积模式", {184, 185, 16, 18}, "", "花纹", false));
   Control& 标签93 = Add(Label("标签93", {202, 186, 44, 16}, "面积S："));
-  Control& 花纹面积 = Add(SwitchedOffInput("花纹面积", {246, 183, 110, 21}, 15));
+  Control& 花纹面积 = Add(SwitchedOffInput("花纹面积", {246, 183, 110, 21}, 15, kSwitchedOff));
   Control& 标签94 = Add(Label("标签94", {360, 186, 24, 16}, "c㎡"));
   Control& 标签95 = Add(Label("标签95", {202, 209, 44, 16}, "重量G："));
   Control& 花纹重量 = Add(ResultField("花纹重量", {246, 206, 110, 21}, model::kRed));

@@ -24,15 +24,6 @@ namespace {
 // Ground of a switched-off bottom-flange field.
 constexpr Rgb kSwitchedOff{128, 128, 128};
 
-// The bottom flange b1 × t1 starts switched off, as symmetric mode has it.
-ControlSpec SwitchedOffInput(std::string_view name, model::Rect geometry, int maxLength) {
-  ControlSpec declared = InputField(name, geometry, maxLength);
-  declared.background = kSwitchedOff;
-  declared.readOnly = true;
-  declared.enabled = false;
-  return declared;
-}
-
 // Left: the mode buttons above the sketch area. Right: the plate sizes (h, b, tw, t, r each
 // under its caption, then b1 and t1 with captions before them) above the results (area and
 // mass per metre, length, total). Edit boxes 21 px high, captions 16 px set 3 px lower.
@@ -77,9 +68,9 @@ struct WeldedHPage : PageControls {
   Control& 标签22 = Add(Label("标签22", {422, 39, 58, 16}, "圆角(r)："));
   Control& 圆角1 = Add(InputField("圆角1", {422, 56, 52, 21}, 3));
   Control& 标签23 = Add(Label("标签23", {186, 86, 58, 16}, "宽度(b1)："));
-  Control& 宽度11 = Add(SwitchedOffInput("宽度11", {245, 83, 52, 21}, 4));
+  Control& 宽度11 = Add(SwitchedOffInput("宽度11", {245, 83, 52, 21}, 4, kSwitchedOff));
   Control& 标签24 = Add(Label("标签24", {304, 86, 58, 16}, "翼缘(t1)："));
-  Control& 翼板11 = Add(SwitchedOffInput("翼板11", {363, 83, 52, 21}, 3));
+  Control& 翼板11 = Add(SwitchedOffInput("翼板11", {363, 83, 52, 21}, 3, kSwitchedOff));
 
   Control& 分组框5 = Add({.name = "分组框5",
                           .kind = Kind::GroupBox,
