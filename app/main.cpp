@@ -2,6 +2,7 @@
 // window and the event loop until the main window is destroyed. The exit status is always 0.
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "forms/main_window.h"
 #include "forms/start_up.h"
@@ -11,6 +12,9 @@
 #include "ui/style.h"
 
 int main(int argc, char** argv) {
+  // The clock line reads the local time four times a tick. With TZ unset the C library looks at
+  // the zone file again at every reading; naming the file once spares that.
+  setenv("TZ", ":/etc/localtime", 0);
   forms::PrepareStart();
   QApplication app(argc, argv);
   ui::ApplyApplicationStyle(app);
