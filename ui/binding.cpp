@@ -353,7 +353,10 @@ void Binding::ApplyText(const Control& control, QWidget* widget) {
   if (auto* edit = dynamic_cast<EditBox*>(widget)) {
     edit->ShowText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    if (plain->toPlainText() != text) plain->setPlainText(text);
+    // Stored with CR LF between the lines; the widget gives them back as LF. Compared in that
+    // form, an unchanged text is not set again, which would scroll the box back to the top.
+    const QString lines = QString(text).replace("\r\n", "\n");
+    if (plain->toPlainText() != lines) plain->setPlainText(lines);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(text);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
