@@ -6,6 +6,7 @@
 #include "forms/h_section_page.h"
 #include "forms/ibeam_page.h"
 #include "forms/plate_page.h"
+#include "forms/sphere_page.h"
 #include "forms/welded_h_page.h"
 
 namespace forms {
@@ -38,7 +39,12 @@ const std::array<PageRule, 11> PageRules = {{
      "钢D"},
     {"C、Z型钢", "C、Z型钢截面特性及重量计算", nullptr, false, {}, "C高"},
     {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage, false, {}, "计算式"},
-    {"球体计算", "球体重量计算及手册简介", nullptr, true, {&Densities::SphereDensity}, "球直径"},
+    {"球体计算",
+     "球体重量计算及手册简介",
+     BuildSpherePage,
+     true,
+     {&Densities::SphereDensity},
+     "球直径"},
 }};
 
 }  // namespace forms
