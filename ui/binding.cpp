@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <limits>
@@ -295,6 +296,8 @@ void Binding::MirrorAll(const Control& control, QWidget* widget) {
 
 void Binding::Apply(const Control& control, QWidget* widget, Property property) {
   const QSignalBlocker blocker(widget);
+  // Disabling or hiding the focus widget makes Qt pass the focus on by itself: no user action.
+  const QScopedValueRollback<bool> mirroring(m_movingFocus, true);
   switch (property) {
     case Property::Text:
       ApplyText(control, widget);
