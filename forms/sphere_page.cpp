@@ -1,5 +1,7 @@
 #include "forms/sphere_page.h"
 
+#include <string_view>
+
 #include "calc/sphere.h"
 #include "core/number.h"
 #include "data/about_text.h"
@@ -27,6 +29,13 @@ constexpr int kSphereInputLength = 6;
 ControlSpec Superscript(std::string_view name, Rect geometry) {
   return {
       .name = name, .kind = Kind::Label, .geometry = geometry, .caption = "3", .fontPointSize = 6};
+}
+
+// The wall takes input only while a diameter is present.
+ControlSpec WallInput(std::string_view name, Rect geometry) {
+  ControlSpec declared = InputField(name, geometry, kSphereInputLength);
+  declared.enabled = false;
+  return declared;
 }
 
 // The group box holds the solid sphere on the left, the hollow sphere in the middle (its wall on
@@ -61,7 +70,7 @@ struct SpherePage : PageControls {
   Control& 空心球直径 = Add(InputField("空心球直径", {214, 41, 64, 21}, kSphereInputLength));
   Control& 空心球直径单位 = Add(Label("空心球直径单位", {282, 44, 24, 16}, "mm"));
   Control& 空心球厚标签 = Add(Label("空心球厚标签", {236, 20, 46, 16}, "壁厚T："));
-  Control& 空心球厚 = Add(DisabledInput("空心球厚", {282, 17, 56, 21}));
+  Control& 空心球厚 = Add(WallInput("空心球厚", {282, 17, 56, 21}));
   Control& 空心球厚单位 = Add(Label("空心球厚单位", {342, 20, 24, 16}, "mm"));
   Control& 空心球体积标签 = Add(Label("空心球体积标签", {168, 68, 46, 16}, "体积V："));
   Control& 空心球体积 = Add(ResultField("空心球体积", {214, 65, 64, 21}, model::kBlue));
@@ -90,14 +99,6 @@ struct SpherePage : PageControls {
   // stored, and the wall check compares with the outer radius of the last computation.
   float SolidSphereRadius = 0;
   calc::HollowSphereRadii hollowRadii{};
-
- private:
-  // The wall takes input only while a diameter is present.
-  static ControlSpec DisabledInput(std::string_view name, Rect geometry) {
-    ControlSpec declared = InputField(name, geometry, kSphereInputLength);
-    declared.enabled = false;
-    return declared;
-  }
 };
 
 // Every sphere operation first takes the density that 密度 shows now (g/cm³).
