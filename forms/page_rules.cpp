@@ -9,6 +9,7 @@
 #include "forms/plate_page.h"
 #include "forms/rect_tube_page.h"
 #include "forms/round_section_page.h"
+#include "forms/sphere_page.h"
 #include "forms/welded_h_page.h"
 
 namespace forms {
@@ -41,7 +42,12 @@ const std::array<PageRule, 11> PageRules = {{
      "钢D"},
     {"C、Z型钢", "C、Z型钢截面特性及重量计算", BuildCZSectionPage, false, {}, "C高"},
     {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage, false, {}, "计算式"},
-    {"球体计算", "球体重量计算及手册简介", nullptr, true, {&Densities::SphereDensity}, "球直径"},
+    {"球体计算",
+     "球体重量计算及手册简介",
+     BuildSpherePage,
+     true,
+     {&Densities::SphereDensity},
+     "球直径"},
 }};
 
 }  // namespace forms

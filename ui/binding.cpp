@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <limits>
@@ -310,6 +311,8 @@ void Binding::MirrorAll(const Control& control, QWidget* widget) {
 
 void Binding::Apply(const Control& control, QWidget* widget, Property property) {
   const QSignalBlocker blocker(widget);
+  // Disabling or hiding the focus widget makes Qt pass the focus on by itself: no user action.
+  const QScopedValueRollback<bool> mirroring(m_movingFocus, true);
   switch (property) {
     case Property::Text:
       ApplyText(control, widget);
@@ -369,7 +372,10 @@ void Binding::ApplyText(const Control& control, QWidget* widget) {
   if (auto* edit = dynamic_cast<EditBox*>(widget)) {
     edit->ShowText(text);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    if (plain->toPlainText() != text) plain->setPlainText(text);
+    // Stored with CR LF between the lines; the widget gives them back as LF. Compared in that
+    // form, an unchanged text is not set again, which would scroll the box back to the top.
+    const QString lines = QString(text).replace("\r\n", "\n");
+    if (plain->toPlainText() != lines) plain->setPlainText(lines);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(text);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

@@ -62,6 +62,7 @@ class Binding : public QObject, private model::Observer {
   std::map<const model::Control*, QPointer<QWidget>> m_widgets;
   std::map<const QObject*, model::Control*> m_controls;
   std::map<const model::Control*, QPointer<QTimer>> m_timers;
+  // Set while the binding moves the focus or mirrors a property: a focus-in then is no user's.
   bool m_movingFocus = false;
 };
 

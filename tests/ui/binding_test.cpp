@@ -370,6 +370,39 @@ TEST_F(MainWindowBindingTest, TitleBarCloseEndsTheLoopWithReferenceWindowOpen) {
   EXPECT_TRUE(table.isNull() || !table->isVisible());
 }
 
+// Follows where the model puts the focus.
+class FocusLog : public model::Observer {
+ public:
+  void FocusChanged(Control& control) override { moves.push_back(control.Name()); }
+  std::vector<std::string> moves;
+};
+
+// A refused wall on page 11 disables the wall while it has the focus. Qt then passes the focus
+// on by itself; that is no user action and must not reach the model, which moves the focus into
+// the diameter once.
+TEST_F(MainWindowBindingTest, DisablingTheFocusFieldRaisesNoFocusElsewhere) {
+  QWidget* top = binding.WidgetOf(*main);
+  QApplication::setActiveWindow(top);
+  model::ShowPage(main->Get("选择夹1"), 10);
+  auto* diameter = qobject_cast<QLineEdit*>(Widget("空心球直径"));
+  auto* wall = qobject_cast<QLineEdit*>(Widget("空心球厚"));
+  ASSERT_NE(diameter, nullptr);
+  ASSERT_NE(wall, nullptr);
+  diameter->setFocus();
+  QTest::keyClicks(diameter, "100");
+  wall->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(desktop.Focus(), &main->Get("空心球厚"));
+  FocusLog log;
+  desktop.AddObserver(&log);
+  QTest::keyClicks(wall, "60");
+  QApplication::processEvents();
+  desktop.RemoveObserver(&log);
+  EXPECT_EQ(platform.messages.size(), 1U);
+  EXPECT_EQ(log.moves, std::vector<std::string>{"空心球直径"});
+  EXPECT_EQ(QApplication::focusWidget(), diameter);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

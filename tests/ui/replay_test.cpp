@@ -90,7 +90,7 @@ void CompareText(Comparison& c, const Control& control, QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     c.Same("text", edit->text(), held);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    c.Same("text", plain->toPlainText(), held);
+    c.Same("text", plain->toPlainText(), QString(held).replace("\r\n", "\n"));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     c.Same("caption", button->text(), held);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
