@@ -124,7 +124,8 @@ bool Binding::IsMade(const Control& control) const {
 
 bool Binding::OnShownPage(const Control& control) const {
   const Control* tab = control.ParentTab();
-  return tab == nullptr || (WidgetOf(*tab) != nullptr && tab->CurrentPage() == control.ParentPage());
+  return tab == nullptr ||
+         (WidgetOf(*tab) != nullptr && tab->CurrentPage() == control.ParentPage());
 }
 
 void Binding::MakeShownWidgets(const model::Window& window) {
