@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench-startup.sh [RUNS]: compares the handbook's start-up with a floor, a bare Qt 6 window of
-# the same outline (tests/bench/floor_window.cpp). Builds both in Release in build/bench-startup,
+# the same outline (tests/bench/floor_window.cpp). Builds both in Release in build/bench,
 # starts a private Xvfb, starts each program RUNS times (7 unless given), the two by turns after
 # one unmeasured start of each, and prints the medians for both and the handbook-to-floor ratios:
 #   - the time from the launch to the mapping of the first window, and to its first drawing,
@@ -22,7 +22,7 @@ readonly settle_s=2 idle_s=10 launch_timeout_s=30
 
 scripts/setup.sh
 
-build=build/bench-startup
+build=build/bench
 echo "== build (Release) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDBOOK_BUILD_UI=ON \
   -DHANDBOOK_BUILD_TESTS=ON -DHANDBOOK_BUILD_BENCHMARKS=ON >/dev/null
