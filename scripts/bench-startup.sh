@@ -35,6 +35,7 @@ work=$(mktemp -d)
 xvfb_pid=""
 probe_pid=""
 app_pid=""
+sleep_pid=""
 
 # Stops a process started here and waits up to 5 s for it, then kills it.
 stop() {
@@ -52,6 +53,7 @@ cleanup() {
   stop "$app_pid"
   stop "$probe_pid"
   stop "$xvfb_pid"
+  stop "$sleep_pid"
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -73,6 +75,14 @@ if ! [ -s "$work/display" ]; then
 fi
 display=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/runtime"
+
+# A sleep that a signal cuts short, so that the clean-up does not wait for it.
+pause() {
+  sleep "$1" &
+  sleep_pid=$!
+  wait "$sleep_pid"
+  sleep_pid=""
+}
 
 # Nanoseconds of CPU used so far by every thread of the process.
 cpu_ns() {
@@ -115,12 +125,12 @@ launch() {
   app_pid=$pid
 
   if [ "${2:-}" = measure ]; then
-    sleep "$settle_s"
+    pause "$settle_s"
     local rss_kib cpu0 cpu1 t0 t1 rss cpu
     rss_kib=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
     t0=$(date +%s%N)
     cpu0=$(cpu_ns "$pid")
-    sleep "$idle_s"
+    pause "$idle_s"
     cpu1=$(cpu_ns "$pid")
     t1=$(date +%s%N)
     local figures
