@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
   xvfb xauth
+  libxcb1-dev libxcb-damage0-dev
   locales
 )
 

@@ -1,0 +1,49 @@
+// floor-window: the least a Qt 6 Widgets program with the handbook's outline does at start, as a
+// yardstick for the handbook's start-up: a fixed 494 × 336 window at 50,50 holding a tab widget
+// with 11 tabs of 20 edit boxes each, and nothing else (default style and font, no pictures, no
+// timers, no data).
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+constexpr int kWidth = 494;   // client area, pixels
+constexpr int kHeight = 336;  // client area, pixels
+constexpr int kTabs = 11;
+constexpr int kEditsPerTab = 20;
+// Two columns of ten edit boxes, as a page of fields is laid out.
+constexpr int kRows = 10;
+constexpr int kEditWidth = 200;
+constexpr int kEditHeight = 21;
+constexpr int kColumnStep = 240;
+constexpr int kRowStep = 27;
+constexpr int kMargin = 8;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("floor-window"));
+  window.setFixedSize(kWidth, kHeight);
+  window.move(50, 50);
+
+  auto* tabs = new QTabWidget(&window);
+  tabs->setGeometry(0, 0, kWidth, kHeight);
+  for (int t = 0; t < kTabs; ++t) {
+    auto* page = new QWidget;
+    for (int e = 0; e < kEditsPerTab; ++e) {
+      auto* edit = new QLineEdit(page);
+      edit->setGeometry(kMargin + (e / kRows) * kColumnStep, kMargin + (e % kRows) * kRowStep,
+                        kEditWidth, kEditHeight);
+    }
+    tabs->addTab(page, QStringLiteral("页%1").arg(t + 1));
+  }
+
+  window.show();
+  return QApplication::exec();
+}
