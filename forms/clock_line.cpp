@@ -6,10 +6,9 @@
 
 namespace forms {
 
-void UpdateClockLine(model::Window& main) {
-  model::Platform& platform = main.GetDesktop().GetPlatform();
+void UpdateClockLine(model::Control& line) {
+  model::Platform& platform = line.GetWindow().GetDesktop().GetPlatform();
   const calendar::Clock clock = [&platform] { return platform.Now(); };
-  model::Control& line = main.Get("时间");
   line.SetText(calendar::BuildClockLine(clock));
   // A modal box at every tick would stack up: the refusal is the line's tooltip instead.
   const bool inRange = calendar::IsInLunarRange(clock());

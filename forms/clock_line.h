@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/window.h"
+#include "model/control.h"
 
 namespace forms {
 
-// Tick of 时钟1: rebuilds the whole clock line in 时间 from the current local date and time.
-// While today lies outside the lunar table's range, the line's tooltip says so.
-void UpdateClockLine(model::Window& main);
+// Tick of 时钟1: rebuilds the whole clock line in `line` (时间) from the current local date and
+// time. While today lies outside the lunar table's range, the line's tooltip says so.
+void UpdateClockLine(model::Control& line);
 
 }  // namespace forms

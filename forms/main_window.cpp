@@ -101,7 +101,7 @@ void BuildMainWindow(Window& main) {
   strip.密度框.On(Event::ItemSelected, [&main] { ChooseMaterialDensity(main); });
   strip.总在前.On(Event::Click, [&main] { ApplyAlwaysOnTop(main); });
   strip.退出.On(Event::Click, [&main] { ExitProgram(main); });
-  strip.时钟1.On(Event::Tick, [&main] { UpdateClockLine(main); });
+  strip.时钟1.On(Event::Tick, [&strip] { UpdateClockLine(strip.时间); });
 }
 
 // The reference windows: placed where MainWindow is, their client areas within the outer sizes

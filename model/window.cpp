@@ -28,14 +28,14 @@ Window::Window(Desktop& desktop, const WindowSpec& declared)
 Control& Window::Add(const ControlSpec& declared, PageRef parent) {
   if (Find(declared.name) != nullptr) Fail(declared.name, "declared twice");
   m_controls.push_back(std::make_unique<Control>(*this, declared, parent.tab, parent.page));
-  return *m_controls.back();
+  Control& added = *m_controls.back();
+  m_byName.emplace(added.Name(), &added);
+  return added;
 }
 
 Control* Window::Find(std::string_view name) const {
-  for (const auto& control : m_controls) {
-    if (control->Name() == name) return control.get();
-  }
-  return nullptr;
+  const auto found = m_byName.find(name);
+  return found == m_byName.end() ? nullptr : found->second;
 }
 
 Control& Window::Get(std::string_view name) const {

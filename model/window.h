@@ -2,6 +2,8 @@
 // A top-level window of the model: its controls in declaration order (also their stacking
 // order) and its window-level state.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +70,7 @@ class Window {
   bool m_topmost = false;
   bool m_open = true;
   std::vector<std::unique_ptr<Control>> m_controls;
+  std::map<std::string, Control*, std::less<>> m_byName;
   std::vector<std::shared_ptr<void>> m_kept;
 };
 

@@ -63,10 +63,11 @@ void SetForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& 
 }
 
 // Every property the model can change, each mirrored once when the widget is made.
+// Read-only applies the colours too, so the ground is not mirrored a second time.
 constexpr Property kMirroredProperties[] = {
-    Property::Text,    Property::Enabled,     Property::ReadOnly, Property::Background,
-    Property::Visible, Property::Checked,     Property::Items,    Property::CurrentItem,
-    Property::Pages,   Property::CurrentPage, Property::ToolTip,
+    Property::Text,        Property::Enabled, Property::ReadOnly,    Property::Visible,
+    Property::Checked,     Property::Items,   Property::CurrentItem, Property::Pages,
+    Property::CurrentPage, Property::ToolTip,
 };
 
 int KeyCode(const QKeyEvent& event) {
@@ -288,6 +289,8 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Binding::ApplyColours(const Control& control, QWidget* widget) {
+  // A control of the platform's colours keeps the palette it shares with its window.
+  if (!control.TextColor() && !control.Background() && control.GetKind() != Kind::EditBox) return;
   QPalette palette = widget->palette();
   if (control.TextColor()) {
     const QColor text = ToQt(*control.TextColor());
@@ -332,7 +335,11 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       ApplyColours(control, widget);
       break;
     case Property::Visible:
-      widget->setVisible(control.Visible());
+      // A widget made before its window is shown appears with it; one made later, on a page
+      // shown for the first time, is shown now.
+      if (!control.Visible() || widget->parentWidget()->isVisible()) {
+        widget->setVisible(control.Visible());
+      }
       break;
     case Property::Checked:
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -395,7 +402,6 @@ void Binding::ApplyItems(const Control& control, QWidget* widget) {
   if (auto* list = qobject_cast<QComboBox*>(widget)) {
     list->clear();
     list->addItems(items);
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
   } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
     box->clear();
     box->addItems(items);

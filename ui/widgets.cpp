@@ -107,8 +107,11 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// The list may be wider than the box, so that every item reads whole; measured when the list
+// first opens, not for every list at start.
 void DropDownList::showPopup() {
   if (onListOpening) onListOpening();
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
   QComboBox::showPopup();
 }
 
@@ -179,8 +182,8 @@ QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
   auto* tab = new QToolButton(this);
   tab->setText(caption);
   tab->setCheckable(true);
-  tab->setChecked(index == 0);
   tab->setStyleSheet(QString::fromLatin1(kTabStyle));
+  tab->setChecked(index == 0);
   tab->setFocusPolicy(Qt::NoFocus);
   tab->setToolTip(
       QStringLiteral("<span style=\"color:#ff0000\">%1</span>").arg(hint.toHtmlEscaped()));

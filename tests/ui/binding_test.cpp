@@ -291,7 +291,7 @@ TEST_F(MainWindowBindingTest, LongestClockLinesFitTheirLabel) {
        {core::LocalDateTime{2009, 7, 15, 14, 5, 9}, core::LocalDateTime{2009, 6, 28, 20, 58, 58},
         core::LocalDateTime{2000, 12, 28, 23, 58, 58}}) {
     clock.now = moment;
-    forms::UpdateClockLine(*main);
+    forms::UpdateClockLine(Get("时间"));
     auto* label = qobject_cast<QLabel*>(Widget("时间"));
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
