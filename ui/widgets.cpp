@@ -132,24 +132,31 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)
-    : QWidget(parent),
-      m_table(data::FindPrintedTable(image.toStdString())),
-      m_renderer(m_table != nullptr ? nullptr
-                                    : new QSvgRenderer(QStringLiteral(":/images/") + image, this)) {
+    : QWidget(parent), m_image(image), m_table(data::FindPrintedTable(image.toStdString())) {}
+
+// The picture is drawn once for the box's size and kept: a sketch is parsed, or a table laid
+// out, only when the box is first painted.
+void PictureBox::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (m_drawn.isNull() || m_drawn.size() != size() * ratio) m_drawn = Draw(ratio);
+  QPainter(this).drawPixmap(0, 0, m_drawn);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+QPixmap PictureBox::Draw(qreal ratio) const {
+  QPixmap drawn(size() * ratio);
+  drawn.setDevicePixelRatio(ratio);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
   if (m_table != nullptr) {
     DrawPrintedTable(painter, *m_table, QRectF(rect()));
-    return;
+    return drawn;
   }
-  if (!m_renderer->isValid()) return;
-  const QSizeF size =
-      QSizeF(m_renderer->defaultSize()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
-  const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                      size.height());
-  m_renderer->render(&painter, target);
+  QSvgRenderer renderer(QStringLiteral(":/images/") + m_image);
+  if (!renderer.isValid()) return drawn;
+  const QSizeF shown = QSizeF(renderer.defaultSize()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+  renderer.render(&painter, QRectF((width() - shown.width()) / 2, (height() - shown.height()) / 2,
+                                   shown.width(), shown.height()));
+  return drawn;
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -195,7 +202,8 @@ QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
   m_tabs.push_back(tab);
   auto* page = new QWidget;
   m_pages->addWidget(page);
-  Arrange();
+  // Arranged when shown or resized; pages added to a shown control are arranged at once.
+  if (isVisible()) Arrange();
   return page;
 }
 
@@ -221,30 +229,38 @@ void MultiRowTabs::resizeEvent(QResizeEvent*) {
   Arrange();
 }
 
+void MultiRowTabs::showEvent(QShowEvent*) {
+  Arrange();
+}
+
 // Fills rows left to right and widens each row's tabs to the full width.
 void MultiRowTabs::Arrange() {
-  std::vector<std::vector<QToolButton*>> rows(1);
+  struct Tab {
+    QToolButton* button;
+    int wanted;  // the width its caption asks for
+  };
+  std::vector<std::vector<Tab>> rows(1);
   int used = 0;
-  for (QToolButton* tab : m_tabs) {
-    const int wanted = tab->sizeHint().width();
+  for (QToolButton* button : m_tabs) {
+    const int wanted = button->sizeHint().width();
     if (!rows.back().empty() && used + wanted > width()) {
       rows.emplace_back();
       used = 0;
     }
-    rows.back().push_back(tab);
+    rows.back().push_back({button, wanted});
     used += wanted;
   }
   int y = 0;
   for (const auto& row : rows) {
     int natural = 0;
-    for (QToolButton* tab : row)
-      natural += tab->sizeHint().width();
+    for (const Tab& tab : row)
+      natural += tab.wanted;
     const int spare = std::max(0, width() - natural);
     int x = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
-      int w = row[i]->sizeHint().width() + spare / static_cast<int>(row.size());
+      int w = row[i].wanted + spare / static_cast<int>(row.size());
       if (i + 1 == row.size()) w = width() - x;
-      row[i]->setGeometry(x, y, w, kTabRowHeight);
+      row[i].button->setGeometry(x, y, w, kTabRowHeight);
       x += w;
     }
     y += kTabRowHeight;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,7 +15,6 @@ namespace data {
 struct PrintedTable;
 }
 class QFrame;
-class QSvgRenderer;
 class QStackedWidget;
 class QToolButton;
 
@@ -85,8 +85,11 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  QPixmap Draw(qreal ratio) const;
+
+  QString m_image;
   const data::PrintedTable* m_table;  // nullptr for a sketch
-  QSvgRenderer* m_renderer;           // nullptr for a printed table
+  QPixmap m_drawn;                    // the picture at the box's size, once painted
 };
 
 // A tab control whose tabs wrap into as many rows as its width needs, each row stretched to the
@@ -105,6 +108,7 @@ class MultiRowTabs : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Arrange();
