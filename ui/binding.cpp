@@ -313,10 +313,17 @@ void Binding::MirrorAll(const Control& control, QWidget* widget) {
     Apply(control, widget, property);
 }
 
+// The widget of a control is of the class its kind makes (CreateWidget), so the binding casts
+// by kind rather than by asking the widget.
 void Binding::Apply(const Control& control, QWidget* widget, Property property) {
   const QSignalBlocker blocker(widget);
   // Disabling or hiding the focus widget makes Qt pass the focus on by itself: no user action.
   const QScopedValueRollback<bool> mirroring(m_movingFocus, true);
+  const Kind kind = control.GetKind();
+  const bool lineEdit = kind == Kind::EditBox && !control.MultiLine();
+  const bool textBox = kind == Kind::EditBox && control.MultiLine();
+  const bool button =
+      kind == Kind::PushButton || kind == Kind::RadioButton || kind == Kind::CheckBox;
   switch (property) {
     case Property::Text:
       ApplyText(control, widget);
@@ -325,10 +332,8 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       widget->setEnabled(control.Enabled());
       break;
     case Property::ReadOnly:
-      if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setReadOnly(control.ReadOnly());
-      if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        plain->setReadOnly(control.ReadOnly());
-      }
+      if (lineEdit) static_cast<QLineEdit*>(widget)->setReadOnly(control.ReadOnly());
+      if (textBox) static_cast<QPlainTextEdit*>(widget)->setReadOnly(control.ReadOnly());
       ApplyColours(control, widget);  // a read-only box takes the platform's face colour
       break;
     case Property::Background:
@@ -342,9 +347,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       }
       break;
     case Property::Checked:
-      if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setChecked(control.Checked());
-      }
+      if (button) static_cast<QAbstractButton*>(widget)->setChecked(control.Checked());
       break;
     case Property::Items:
       ApplyItems(control, widget);
@@ -354,20 +357,21 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       ApplyCurrentItem(control, widget);
       break;
     case Property::Pages:
-      if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
+      if (kind == Kind::TabControl) {
+        auto* tabs = static_cast<MultiRowTabs*>(widget);
         for (int page = tabs->Count(); page < static_cast<int>(control.Pages().size()); ++page) {
           tabs->AddPage(ToQt(control.Pages()[page].caption), ToQt(control.Pages()[page].hint));
         }
       }
       break;
     case Property::CurrentPage:
-      if (auto* tabs = dynamic_cast<MultiRowTabs*>(widget)) {
-        tabs->SetCurrentPage(control.CurrentPage());
+      if (kind == Kind::TabControl) {
+        static_cast<MultiRowTabs*>(widget)->SetCurrentPage(control.CurrentPage());
         MakeShownWidgets(control.GetWindow());
       }
       break;
     case Property::SelectAll:
-      if (auto* edit = dynamic_cast<EditBox*>(widget)) edit->SelectAllOnFocus();
+      if (lineEdit) static_cast<EditBox*>(widget)->SelectAllOnFocus();
       break;
     case Property::ToolTip:
       widget->setToolTip(ToQt(control.ToolTip()));
@@ -377,21 +381,32 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
 
 void Binding::ApplyText(const Control& control, QWidget* widget) {
   const QString text = ToQt(control.Text());
-  if (auto* edit = dynamic_cast<EditBox*>(widget)) {
-    edit->ShowText(text);
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    // Stored with CR LF between the lines; the widget gives them back as LF. Compared in that
-    // form, an unchanged text is not set again, which would scroll the box back to the top.
-    const QString lines = QString(text).replace("\r\n", "\n");
-    if (plain->toPlainText() != lines) plain->setPlainText(lines);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(text);
-  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    group->setTitle(text);
-  } else if (auto* label = qobject_cast<QLabel*>(widget);
-             label != nullptr && control.GetKind() == Kind::Label) {
-    // Multi-line captions are stored with CR LF between the lines.
-    label->setText(QString(text).replace("\r\n", "\n"));
+  switch (control.GetKind()) {
+    case Kind::EditBox:
+      if (!control.MultiLine()) {
+        static_cast<EditBox*>(widget)->ShowText(text);
+      } else {
+        // Stored with CR LF between the lines; the widget gives them back as LF. Compared in
+        // that form, an unchanged text is not set again, which would scroll the box to the top.
+        auto* plain = static_cast<QPlainTextEdit*>(widget);
+        const QString lines = QString(text).replace("\r\n", "\n");
+        if (plain->toPlainText() != lines) plain->setPlainText(lines);
+      }
+      break;
+    case Kind::PushButton:
+    case Kind::RadioButton:
+    case Kind::CheckBox:
+      static_cast<QAbstractButton*>(widget)->setText(text);
+      break;
+    case Kind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(text);
+      break;
+    case Kind::Label:
+      // Multi-line captions are stored with CR LF between the lines.
+      static_cast<QLabel*>(widget)->setText(QString(text).replace("\r\n", "\n"));
+      break;
+    default:  // a hyperlink shows its address from the start; the other kinds show no text
+      break;
   }
 }
 
@@ -399,20 +414,22 @@ void Binding::ApplyItems(const Control& control, QWidget* widget) {
   QStringList items;
   for (const std::string& item : control.Items())
     items.append(ToQt(item));
-  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+  if (control.GetKind() == Kind::DropDownList) {
+    auto* list = static_cast<QComboBox*>(widget);
     list->clear();
     list->addItems(items);
-  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+  } else if (control.GetKind() == Kind::ListBox) {
+    auto* box = static_cast<QListWidget*>(widget);
     box->clear();
     box->addItems(items);
   }
 }
 
 void Binding::ApplyCurrentItem(const Control& control, QWidget* widget) {
-  if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    list->setCurrentIndex(control.CurrentItem());
-  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-    box->setCurrentRow(control.CurrentItem());
+  if (control.GetKind() == Kind::DropDownList) {
+    static_cast<QComboBox*>(widget)->setCurrentIndex(control.CurrentItem());
+  } else if (control.GetKind() == Kind::ListBox) {
+    static_cast<QListWidget*>(widget)->setCurrentRow(control.CurrentItem());
   }
 }
 
