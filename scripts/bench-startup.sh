@@ -7,7 +7,9 @@
 #     both seen by tests/bench/launch_probe.cpp from the X server's events;
 #   - the resident memory (VmRSS) 2 s after the first drawing;
 #   - the CPU used over the next 10 idle seconds, in % of one core (every thread's run time from
-#     /proc/PID/task/*/schedstat, in ns; utime + stime from /proc/PID/stat where that is missing).
+#     /proc/PID/task/*/schedstat, in ns; utime + stime from /proc/PID/stat where that is missing),
+#     also for the floor with a clock label rewritten every 100 ms, the least a window with the
+#     handbook's ticking clock line costs.
 # Every wait has a time limit; everything started here is stopped by its process id on exit.
 # The figures are only as quiet as the machine: a busy machine moves them, the medians less.
 set -euo pipefail
@@ -29,7 +31,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHANDBOOK_BUILD_UI=O
 cmake --build "$build" -j "${BENCH_BUILD_JOBS:-$(nproc)}" \
   --target steel-handbook floor-window launch-probe >/dev/null
 probe=$build/tests/bench/launch-probe
-declare -A program=([floor]=$build/tests/bench/floor-window [handbook]=$build/app/steel-handbook)
+# A command line each; "clock" is the floor with a 10 Hz clock label, measured for its idle CPU.
+declare -A program=([floor]=$build/tests/bench/floor-window [handbook]=$build/app/steel-handbook
+  [clock]="$build/tests/bench/floor-window --clock")
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -104,7 +108,7 @@ launch() {
   : >"$out"
   env -i PATH=/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     XDG_RUNTIME_DIR="$work/runtime" \
-    "$probe" "$launch_timeout_s" "${program[$name]}" >"$out" 2>>"$work/$name.log" &
+    "$probe" "$launch_timeout_s" ${program[$name]} >"$out" 2>>"$work/$name.log" &
   probe_pid=$!
   for _ in $(seq $(((launch_timeout_s + 5) * 20))); do
     grep -q '^pid=' "$out" && break
@@ -162,6 +166,7 @@ for run in $(seq "$runs"); do
     launch handbook measure
     launch floor measure
   fi
+  launch clock measure
 done
 
 # median FILE COLUMN
@@ -185,3 +190,5 @@ row "first window mapped (ms)" 1 "%10.1f"
 row "first window drawn (ms)" 2 "%10.1f"
 row "resident ${settle_s} s after drawing (MB)" 3 "%10.1f"
 row "CPU over ${idle_s} idle s (% of one core)" 4 "%10.3f"
+printf '%-40s %10.3f   (the floor with a clock label rewritten every 100 ms)\n' \
+  "CPU over ${idle_s} idle s, floor with clock" "$(median "$work/clock.runs" 4)"

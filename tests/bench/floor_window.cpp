@@ -1,11 +1,16 @@
-// floor-window: the least a Qt 6 Widgets program with the handbook's outline does at start, as a
-// yardstick for the handbook's start-up: a fixed 494 × 336 window at 50,50 holding a tab widget
-// with 11 tabs of 20 edit boxes each, and nothing else (default style and font, no pictures, no
-// timers, no data).
+// floor-window [--clock]: the least a Qt 6 Widgets program with the handbook's outline does at
+// start, as a yardstick for the handbook's start-up: a fixed 494 × 336 window at 50,50 holding a
+// tab widget with 11 tabs of 20 edit boxes each, and nothing else (default style and font, no
+// pictures, no timers, no data). With --clock it also shows a label with the local date and time
+// rewritten at every tick of a 100 ms timer: the least a window with the handbook's clock line
+// costs when idle.
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -21,6 +26,8 @@ constexpr int kEditHeight = 21;
 constexpr int kColumnStep = 240;
 constexpr int kRowStep = 27;
 constexpr int kMargin = 8;
+constexpr int kClockHeight = 20;
+constexpr int kTickMs = 100;
 
 }  // namespace
 
@@ -42,6 +49,18 @@ int main(int argc, char** argv) {
                         kEditWidth, kEditHeight);
     }
     tabs->addTab(page, QStringLiteral("页%1").arg(t + 1));
+  }
+
+  QTimer clock;
+  if (QApplication::arguments().contains(QStringLiteral("--clock"))) {
+    tabs->setGeometry(0, 0, kWidth, kHeight - kClockHeight);
+    auto* line = new QLabel(&window);
+    line->setGeometry(kMargin, kHeight - kClockHeight, kWidth - 2 * kMargin, kClockHeight);
+    QObject::connect(&clock, &QTimer::timeout, line, [line] {
+      line->setText(
+          QDateTime::currentDateTime().toString(QStringLiteral("yyyy年MM月dd日 hh:mm:ss")));
+    });
+    clock.start(kTickMs);
   }
 
   window.show();
