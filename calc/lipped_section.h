@@ -1,7 +1,7 @@
 #pragma once
 // Cold-formed lipped C and Z sections from their sizes in mm: the working areas in mm² and the
 // area shown in cm². Their mass per metre is calc::SteelMassPerMetre of the area as shown
-// (calc/round_section.h).
+// (calc/mass_per_metre.h).
 
 namespace calc {
 

@@ -7,13 +7,7 @@ namespace calc {
 
 using core::S;
 
-namespace {
-
-// SteelDensity × 100: cm² × g/cm³ × 100 → g/m, written as the exact factor so that the product
-// is one operation.
-constexpr double kSteelGramsPerMetrePerCm2 = 785;
-
-}  // namespace
+namespace {}  // namespace
 
 // Plain double arithmetic below rounds each operation to double; the runs go through the core
 // helpers, which round once at their end. The order of the operations is part of the result.
@@ -24,15 +18,6 @@ double RoundBarArea(double d) {
   a = a * d;
   a = a / 2;
   return core::CutTo3(a * 10);  // mm² × 10 → thousandths of cm²
-}
-
-double MassPerMetreAtDensity(double areaCm2, double density) {
-  // cm² × g/cm³ × 100 = g/m
-  return core::CutTo3(core::ProductRun(areaCm2, density, 100));
-}
-
-double SteelMassPerMetre(double areaCm2) {
-  return core::CutTo3(areaCm2 * kSteelGramsPerMetrePerCm2);
 }
 
 RoundTubeWorkingValues ComputeRoundTube(double d, double t) {

@@ -9,14 +9,6 @@ namespace calc {
 // Area in cm² of a round bar of diameter d (mm), πd²/4 cut to three decimals.
 double RoundBarArea(double d);
 
-// Mass per metre in kg/m of a section of areaCm2 (cm², as shown) at density (g/cm³), cut to three
-// decimals. The round bar, the round tube and the rectangular tube use it with the chosen density.
-double MassPerMetreAtDensity(double areaCm2, double density);
-
-// Mass per metre in kg/m of a steel section of areaCm2 (cm², as shown), cut to three decimals;
-// the T, C and Z sections always use the density of steel.
-double SteelMassPerMetre(double areaCm2);
-
 // The round tube's working values, held in single precision: each is stored as soon as it is
 // computed and every later step reads the stored value, so the last shown digit depends on it.
 struct RoundTubeWorkingValues {

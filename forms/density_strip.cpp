@@ -23,10 +23,7 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
     density.SetText(core::SteelDensityText);
     chooser.SetCurrentItem(0);
   }
-  // A page still under construction may not have its starting control yet.
-  if (model::Control* target = main.Find(rule.focusTarget)) {
-    main.GetDesktop().SetFocus(*target);
-  }
+  main.GetDesktop().SetFocus(main.Get(rule.focusTarget));
 }
 
 void ChooseMaterialDensity(model::Window& main) {

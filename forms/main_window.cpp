@@ -88,7 +88,6 @@ void BuildMainWindow(Window& main) {
   for (int i = 0; i < static_cast<int>(PageRules.size()); ++i) {
     const PageRule& page = PageRules[i];
     tabs.AddPage({std::string(page.caption), std::string(page.hint)});
-    if (page.build == nullptr) continue;
     PageContext context{main, {&tabs, i}, densities};
     page.build(context);
   }

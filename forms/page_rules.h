@@ -15,7 +15,7 @@ using PageBuilder = void (*)(PageContext&);
 struct PageRule {
   std::string_view caption;  // on the tab
   std::string_view hint;     // in red while the pointer rests on the tab
-  PageBuilder build;         // nullptr: the page has no controls yet
+  PageBuilder build;
   bool open;  // open: the density strip is usable and keeps its density; fixed: reset to steel
   std::array<double DensityVariables::*, 2> refreshed;  // in order; nullptr ends the list
   std::string_view focusTarget;                         // the control that gets the focus

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/mass_per_metre.h"
 #include "calc/rect_tube.h"
-#include "calc/round_section.h"
 #include "core/number.h"
 #include "data/rail_table.h"
 #include "forms/control_declarations.h"

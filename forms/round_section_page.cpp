@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/mass_per_metre.h"
 #include "calc/round_section.h"
 #include "core/number.h"
 #include "forms/control_declarations.h"

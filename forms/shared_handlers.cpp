@@ -1,6 +1,6 @@
 #include "forms/shared_handlers.h"
 
-#include "calc/round_section.h"
+#include "calc/mass_per_metre.h"
 #include "core/arithmetic.h"
 #include "core/number.h"
 

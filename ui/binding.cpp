@@ -137,7 +137,6 @@ void Binding::MakeShownWidgets(const model::Window& window) {
     QWidget* widget = CreateWidget(*control, ParentWidget(*control, top));
     if (widget == nullptr) continue;
     m_widgets[control.get()] = widget;
-    m_controls[widget] = control.get();
     MirrorAll(*control, widget);
   }
 }

@@ -5,22 +5,16 @@
 #include <ostream>
 #include <string>
 
-#include "calc/round_section.h"
-#include "core/arithmetic.h"
+#include "calc/mass_per_metre.h"
 #include "core/number.h"
+#include "tests/calc/shown_chain.h"
 
 namespace {
 
 using calc::RectTubeWorkingValues;
+using calc_test::ShownTotal;
 using core::NumberToText;
 using core::TextToNumber;
-
-// The total field's text for the mass-per-metre and length texts, as the shared total handler
-// forms it: kg/m × m × 1000 as one run, cut to whole grams.
-std::string TotalText(const std::string& massPerMetre, const char* length) {
-  const double grams = core::ProductRun(TextToNumber(massPerMetre), TextToNumber(length), 1000);
-  return NumberToText(core::CutTo3(grams));
-}
 
 // Field texts as typed (an empty field reads as 0) and the texts the three result fields show.
 struct RectTubeCase {
@@ -120,7 +114,7 @@ TEST_P(RectTubeTest, AreaMassPerMetreAndTotalChainThroughTheFields) {
   const std::string massText =
       NumberToText(calc::MassPerMetreAtDensity(TextToNumber(areaText), TextToNumber(c.density)));
   EXPECT_EQ(massText, c.massPerMetreText);
-  EXPECT_EQ(TotalText(massText, c.length), c.totalText);
+  EXPECT_EQ(ShownTotal(massText, TextToNumber(c.length)), c.totalText);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedTubes, RectTubeTest, testing::ValuesIn(kCases),
@@ -149,7 +143,7 @@ class RailTotalTest : public testing::TestWithParam<RailCase> {};
 
 TEST_P(RailTotalTest, TotalFromStoredMassPerMetre) {
   const RailCase& c = GetParam();
-  EXPECT_EQ(TotalText(c.massPerMetre, c.length), c.totalText);
+  EXPECT_EQ(ShownTotal(c.massPerMetre, TextToNumber(c.length)), c.totalText);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedRails, RailTotalTest, testing::ValuesIn(kRailCases),

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/mass_per_metre.h"
 #include "tests/calc/shown_chain.h"
 
 namespace {
