@@ -283,6 +283,11 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       model::PressKey(*control, key);
       return true;
     }
+    // Enter presses a focused push button, in every window, as Space does.
+    if (key == model::kKeyEnter && control->GetKind() == Kind::PushButton) {
+      static_cast<QAbstractButton*>(watched)->click();
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -374,6 +379,11 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       break;
     case Property::ToolTip:
       widget->setToolTip(ToQt(control.ToolTip()));
+      // A label lets the mouse through to what lies beneath it (the words on a sketch invite its
+      // double-click), unless it has a tooltip to show while the pointer rests on it.
+      if (kind == Kind::Label) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.ToolTip().empty());
+      }
       break;
   }
 }

@@ -37,6 +37,7 @@ void EditBox::mousePressEvent(QMouseEvent* event) {
 void EditBox::ShowText(const QString& text) {
   if (this->text() == text) return;
   setText(text);  // also empties Qt's history
+  setCursorPosition(0);
   m_shown = text;
   m_canUndo = false;
 }
@@ -121,14 +122,12 @@ void DropDownList::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+// Only the left button chooses; a press elsewhere than on an item chooses nothing.
 void ListBox::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (!index.isValid()) {
-    event->accept();
-    return;
-  }
-  if (onChosen) onChosen(index.row());
   event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && onChosen) onChosen(index.row());
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)
@@ -178,6 +177,31 @@ const char* const kTabStyle =
 
 }  // namespace
 
+// A tab of MultiRowTabs, which draws a dotted focus mark inside its edge on request.
+class TabButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+  bool FocusMark() const { return m_focusMark; }
+  void SetFocusMark(bool shown) {
+    if (shown == m_focusMark) return;
+    m_focusMark = shown;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolButton::paintEvent(event);
+    if (!m_focusMark) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -3));
+  }
+
+ private:
+  bool m_focusMark = false;
+};
+
 MultiRowTabs::MultiRowTabs(QWidget* parent)
     : QWidget(parent), m_frame(new QFrame(this)), m_pages(new QStackedWidget(m_frame)) {
   m_frame->setFrameShape(QFrame::StyledPanel);
@@ -186,7 +210,7 @@ MultiRowTabs::MultiRowTabs(QWidget* parent)
 
 QWidget* MultiRowTabs::AddPage(const QString& caption, const QString& hint) {
   const int index = static_cast<int>(m_tabs.size());
-  auto* tab = new QToolButton(this);
+  auto* tab = new TabButton(this);
   tab->setText(caption);
   tab->setCheckable(true);
   tab->setStyleSheet(QString::fromLatin1(kTabStyle));
@@ -223,6 +247,44 @@ void MultiRowTabs::SetCurrentPage(int index) {
   m_pages->setCurrentIndex(index);
   for (int i = 0; i < static_cast<int>(m_tabs.size()); ++i)
     m_tabs[i]->setChecked(i == index);
+  MarkFocus();
+}
+
+int MultiRowTabs::FocusMarkedTab() const {
+  for (int i = 0; i < Count(); ++i) {
+    if (m_tabs[i]->FocusMark()) return i;
+  }
+  return -1;
+}
+
+void MultiRowTabs::MarkFocus() {
+  for (int i = 0; i < Count(); ++i)
+    m_tabs[i]->SetFocusMark(hasFocus() && i == CurrentPage());
+}
+
+void MultiRowTabs::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  MarkFocus();
+}
+
+void MultiRowTabs::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  MarkFocus();
+}
+
+// Only while the control itself has the focus: an arrow key that a field of a page leaves
+// unused comes up here too, and must not turn the page.
+void MultiRowTabs::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) step = -1;
+  if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) step = 1;
+  if (step == 0 || !hasFocus()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int page = CurrentPage() + step;
+  if (page >= 0 && page < Count() && onPageChosen) onPageChosen(page);
 }
 
 void MultiRowTabs::resizeEvent(QResizeEvent*) {

@@ -16,9 +16,10 @@ struct PrintedTable;
 }
 class QFrame;
 class QStackedWidget;
-class QToolButton;
 
 namespace ui {
+
+class TabButton;
 
 // An edit box whose whole-text selection on focus survives the click that gave the focus, and
 // whose undo is one level deep, as in a classic Windows edit box: Ctrl+Z brings back the text
@@ -30,7 +31,8 @@ class EditBox : public QLineEdit {
  public:
   explicit EditBox(QWidget* parent);
   void SelectAllOnFocus();
-  // The program's write of the text; no signal, nothing to undo.
+  // The program's write of the text; no signal, nothing to undo. The text shows from its
+  // beginning, so that a number wider than the box keeps its leading digits in view.
   void ShowText(const QString& text);
   // Ctrl+Z: the text before the user's last edit, when nothing has rewritten it since.
   void UndoLastEdit();
@@ -67,7 +69,7 @@ class DropDownList : public QComboBox {
 class ListBox : public QListWidget {
  public:
   using QListWidget::QListWidget;
-  std::function<void(int row)> onChosen;  // a click on an item, also the current one
+  std::function<void(int row)> onChosen;  // a left click on an item, also the current one
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -93,7 +95,9 @@ class PictureBox : public QWidget {
 };
 
 // A tab control whose tabs wrap into as many rows as its width needs, each row stretched to the
-// full width, so that every caption stays readable (eleven pages do not fit one row).
+// full width, so that every caption stays readable (the main window's pages need two rows). While
+// it has the keyboard focus its current tab carries a dotted focus mark, and the arrow keys turn to
+// the previous or next page, without wrapping, as a click on that tab would.
 class MultiRowTabs : public QWidget {
  public:
   explicit MultiRowTabs(QWidget* parent);
@@ -104,16 +108,22 @@ class MultiRowTabs : public QWidget {
   int Count() const { return static_cast<int>(m_tabs.size()); }
   void SetCurrentPage(int index);
   int CurrentPage() const;
+  // The tab that shows the focus mark, -1 when none does.
+  int FocusMarkedTab() const;
   std::function<void(int page)> onPageChosen;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Arrange();
+  void MarkFocus();
 
-  std::vector<QToolButton*> m_tabs;
+  std::vector<TabButton*> m_tabs;
   QFrame* m_frame;
   QStackedWidget* m_pages;
 };

@@ -128,6 +128,7 @@ TEST_F(BindingTest, CtrlZTogglesTheLastEdit) {
   changes.clear();
   QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);  // a program write is no edit
   EXPECT_EQ(Edit()->text().toStdString(), "12");
+  QTest::keyClick(Edit(), Qt::Key_End);  // a program write leaves the caret at the start
   QTest::keyClicks(Edit(), "3");
   QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Edit()->text().toStdString(), "12");

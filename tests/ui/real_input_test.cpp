@@ -1,0 +1,362 @@
+// The real window used as a desktop user uses it: mouse and key events go in through the
+// window system's entry (QTest on the QWindow), so that Qt finds the widget under the pointer,
+// the focus widget and the shortcuts itself. Only the state a test starts from is set up
+// through the model.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
+#include "model/user_actions.h"
+#include "tests/support/main_window_test.h"
+#include "ui/binding.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using model::Control;
+
+class RealInputTest : public support::MainWindowTest {
+ protected:
+  RealInputTest() { Activate(*main); }
+
+  // A click into a window makes it the active one on a desktop; the offscreen platform needs
+  // to be told.
+  void Activate(const model::Window& window) {
+    QWidget* top = binding.WidgetOf(window);
+    QApplication::setActiveWindow(top);
+    QApplication::processEvents();
+  }
+
+  QWidget* Widget(const Control& control) const { return binding.WidgetOf(control); }
+  QWidget* Widget(const char* name) const { return Widget(Get(name)); }
+  QWindow* ScreenOf(const QWidget* widget) const { return widget->window()->windowHandle(); }
+  QWindow* MainScreen() const { return binding.WidgetOf(*main)->windowHandle(); }
+
+  // Where the widget's centre lies in its window.
+  static QPoint Centre(const QWidget* widget) {
+    return widget->mapTo(widget->window(), widget->rect().center());
+  }
+
+  ui::MultiRowTabs* Tabs(const Control& tabControl) const {
+    return dynamic_cast<ui::MultiRowTabs*>(Widget(tabControl));
+  }
+
+  // A click on the tab of page `index` of a tab control.
+  void ClickTab(const Control& tabControl, int index) {
+    QWidget* tab = Tabs(tabControl)->Tab(index);
+    QTest::mouseClick(ScreenOf(tab), Qt::LeftButton, {}, Centre(tab));
+  }
+
+  // Shows a page of 选择夹1 by its tab; the first page by way of the second, so that the page
+  // rules run and put the focus into its starting control.
+  void ShowPage(int index) {
+    if (index == Get("选择夹1").CurrentPage()) ClickTab(Get("选择夹1"), index == 0 ? 1 : 0);
+    ClickTab(Get("选择夹1"), index);
+    ASSERT_EQ(Get("选择夹1").CurrentPage(), index);
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWindow(), key, modifiers);
+  }
+
+  // Types into the widget that has the focus, as the keyboard does.
+  static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  // Moves the focus into `name` with a click, then types the text over its selected content.
+  void TypeInto(const char* name, const QString& text) {
+    QWidget* field = Widget(name);
+    QTest::mouseClick(ScreenOf(field), Qt::LeftButton, {}, Centre(field));
+    ASSERT_EQ(QApplication::focusWidget(), field) << name;
+    Type(text);
+  }
+
+  // Shift+Tab until the tab control has the focus; false when a whole round never reached it.
+  bool TabBackTo(const Control& tabControl) {
+    for (int press = 0; press < 60; ++press) {
+      if (QApplication::focusWidget() == Widget(tabControl)) return true;
+      Key(Qt::Key_Backtab);
+    }
+    return false;
+  }
+
+  const Control* FocusControl() const { return binding.ControlOf(QApplication::focusWidget()); }
+
+  ui::Binding binding{desktop};
+};
+
+// The words "双击查看" lie over their sketches; a double-click on them opens the sketch's table.
+TEST_F(RealInputTest, DoubleClickOnASketchLabelOpensItsTable) {
+  struct Row {
+    int page;
+    const char* label;
+    std::string_view window;
+  };
+  for (const Row row : {Row{6, "标签138", forms::kRectTubeTableWindow},
+                        Row{7, "圆管图标签", forms::kRoundTubeTableWindow},
+                        Row{7, "T型钢图标签", forms::kTSectionTableWindow}}) {
+    ShowPage(row.page);
+    QWidget* label = Widget(row.label);
+    ASSERT_NE(label, nullptr) << row.label;
+    QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(label));
+    model::Window* table = desktop.FindWindow(row.window);
+    ASSERT_NE(table, nullptr) << row.label;
+    model::CloseWindow(*table);
+    Activate(*main);
+  }
+}
+
+// A widget that a user can tell has the focus: an edit box shows its caret, Qt's buttons, lists
+// and drop-down lists draw their own focus frame, and a tab control marks its current tab.
+bool ShowsFocus(QWidget* widget) {
+  if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(widget)) {
+    return tabs->FocusMarkedTab() == tabs->CurrentPage();
+  }
+  return qobject_cast<QLineEdit*>(widget) != nullptr ||
+         qobject_cast<QAbstractButton*>(widget) != nullptr ||
+         qobject_cast<QComboBox*>(widget) != nullptr ||
+         qobject_cast<QListWidget*>(widget) != nullptr;
+}
+
+// From the starting control of every page, Tab goes round the page's stops and back; each stop
+// is a tab stop of the model and shows that it has the focus.
+TEST_F(RealInputTest, TabVisitsOnlyStopsThatShowTheFocus) {
+  for (int page = 0; page < static_cast<int>(Get("选择夹1").Pages().size()); ++page) {
+    ShowPage(page);
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr) << "page " << page;
+    std::vector<std::string> round;
+    for (int press = 0; press < 60; ++press) {
+      Key(Qt::Key_Tab);
+      QWidget* stop = QApplication::focusWidget();
+      const Control* control = binding.ControlOf(stop);
+      ASSERT_NE(control, nullptr) << "page " << page << " after " << round.size() << " stops";
+      round.push_back(control->Name());
+      EXPECT_TRUE(control->TabStop()) << control->Name();
+      EXPECT_TRUE(ShowsFocus(stop)) << control->Name();
+      EXPECT_EQ(desktop.Focus(), control) << control->Name();
+      if (stop == start) break;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), start) << "page " << page << ": Tab never came back";
+    EXPECT_EQ(std::count(round.begin(), round.end(), "选择夹1"), 1) << "page " << page;
+  }
+}
+
+// On the focused page tabs the arrow keys turn the page as a click on the tab does: the page
+// rules move the focus into the new page's starting control and set the density strip.
+TEST_F(RealInputTest, ArrowKeysTurnThePagesOfTheMainTabs) {
+  Control& tabs = Get("选择夹1");
+  ShowPage(5);
+  model::ChooseItem(Get("密度框"), 15);
+  ASSERT_TRUE(TabBackTo(tabs));
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 5);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(tabs.CurrentPage(), 6);
+  EXPECT_EQ(Tabs(tabs)->CurrentPage(), 6);
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  EXPECT_EQ(Get("密度").Text(), "2.71");
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(tabs.CurrentPage(), 7);
+  EXPECT_EQ(FocusControl(), &Get("钢D"));
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Up);
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Left);
+  EXPECT_EQ(tabs.CurrentPage(), 5);
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Left);  // to a page with the density fixed
+  EXPECT_EQ(tabs.CurrentPage(), 4);
+  EXPECT_EQ(Get("密度").Text(), "7.85");
+  EXPECT_EQ(FocusControl(), &Get("计算长度L"));
+}
+
+// No wrapping: Left on the first page and Right on the last change nothing.
+TEST_F(RealInputTest, ArrowKeysStopAtTheFirstAndLastPage) {
+  Control& tabs = Get("选择夹1");
+  const int last = static_cast<int>(tabs.Pages().size()) - 1;
+  for (const auto& [page, key] : {std::pair{0, Qt::Key_Left}, std::pair{0, Qt::Key_Up},
+                                  std::pair{last, Qt::Key_Right}, std::pair{last, Qt::Key_Down}}) {
+    ShowPage(page);
+    ASSERT_TRUE(TabBackTo(tabs));
+    Key(key);
+    EXPECT_EQ(tabs.CurrentPage(), page);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(tabs));
+  }
+}
+
+// The checker-plate tabs: each turn empties the checker plate, as a click on a tab does, and the
+// focus stays on the tabs, so that the next arrow turns on.
+TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
+  ShowPage(5);
+  Control& tabs = Get("花纹钢板夹");
+  TypeInto("花纹宽", "1000");
+  ASSERT_TRUE(TabBackTo(tabs));
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 0);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(tabs.CurrentPage(), 1);
+  EXPECT_EQ(Get("花纹宽").Text(), "");
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 1);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(tabs.CurrentPage(), 2);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(tabs.CurrentPage(), 2);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(tabs.CurrentPage(), 0);
+  EXPECT_EQ(Tabs(tabs)->CurrentPage(), 0);
+  EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+}
+
+// An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
+// of the tab control the field stands on.
+TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
+  ShowPage(5);
+  TypeInto("圆豆高", "");
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+    Key(key);
+  EXPECT_EQ(Get("花纹钢板夹").CurrentPage(), 0);
+  EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+}
+
+// A result wider than its box shows its beginning: the caret of a program write stands before
+// the first digit, and the box, once painted, keeps it in view.
+TEST_F(RealInputTest, OverlongResultsShowTheirFirstDigit) {
+  using Texts = std::vector<std::pair<const char*, const char*>>;
+  struct Row {
+    int page;
+    Texts typed;
+    Texts results;
+  };
+  const Row rows[] = {
+      {7, {{"钢D", "300"}, {"钢长度", "12"}}, {{"钢重量", "6658.608"}}},
+      {10, {{"球直径", "5000"}}, {{"球体积", "65449846.948"}, {"球重量", "513781.299"}}},
+  };
+  for (const Row& row : rows) {
+    ShowPage(row.page);
+    for (const auto& [field, text] : row.typed)
+      TypeInto(field, text);
+    for (const auto& [name, shown] : row.results) {
+      auto* result = qobject_cast<QLineEdit*>(Widget(name));
+      ASSERT_NE(result, nullptr);
+      ASSERT_EQ(result->text().toStdString(), shown);
+      // The text area is the box less its frame and a margin of 2 px on each side.
+      const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+      ASSERT_GT(result->fontMetrics().horizontalAdvance(result->text()),
+                result->width() - 2 * (frame + 2))
+          << name << " is no longer too narrow for its value";
+      result->grab();  // the box decides what part of its text shows when it is painted
+      EXPECT_EQ(result->cursorPosition(), 0) << name;
+      const QRect caret = result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      EXPECT_GE(caret.center().x(), 0) << name;
+      EXPECT_LT(caret.center().x(), 8) << name;
+    }
+  }
+}
+
+// The caret of the field being typed in stays after what was typed.
+TEST_F(RealInputTest, TypingKeepsTheCaretAtTheEnd) {
+  ShowPage(7);
+  TypeInto("钢D", "123");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("钢D"))->cursorPosition(), 3);
+}
+
+// Only the left button chooses a list row; the right and middle buttons leave the row and the
+// typed fields alone.
+TEST_F(RealInputTest, OnlyTheLeftButtonChoosesAListRow) {
+  struct Row {
+    int page;
+    const char* list;
+    const char* typed;  // a field the choice rewrites
+  };
+  for (const Row row : {Row{5, "圆豆板表", "花纹宽"}, Row{6, "轨道表", "钢轨高度"}}) {
+    ShowPage(row.page);
+    TypeInto(row.typed, "12");
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    ASSERT_NE(list, nullptr) << row.list;
+    const QRect item = list->visualItemRect(list->item(1));
+    const QPoint at = list->viewport()->mapTo(list->window(), item.center());
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      QTest::mouseClick(MainScreen(), button, {}, at);
+      QTest::mouseDClick(MainScreen(), button, {}, at);
+      EXPECT_EQ(Get(row.list).CurrentItem(), -1) << row.list << " button " << button;
+      EXPECT_EQ(list->currentRow(), -1) << row.list;
+      EXPECT_EQ(Get(row.typed).Text(), "12") << row.list;
+    }
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Get(row.list).CurrentItem(), 1) << row.list;
+    EXPECT_NE(Get(row.typed).Text(), "12") << row.list;
+  }
+}
+
+// Enter on the focused button of a reference window presses it: the page buttons turn the
+// round-tube table, the exit buttons close their window.
+TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
+  struct Row {
+    std::string_view window;
+    const char* button;
+    bool closes;
+  };
+  const Row rows[] = {
+      {forms::kRoundTubeTableWindow, "按钮2", false},
+      {forms::kRoundTubeTableWindow, "按钮3", false},
+      {forms::kRoundTubeTableWindow, "按钮1", false},
+      {forms::kRoundTubeTableWindow, "按钮4", true},
+      {forms::kRectTubeTableWindow, "按钮1", true},
+      {forms::kTSectionTableWindow, "按钮1", true},
+  };
+  for (const Row& row : rows) {
+    model::Window* window = desktop.OpenWindow(row.window);
+    Activate(*window);
+    QWidget* button = Widget(window->Get(row.button));
+    for (int press = 0; press < 10 && QApplication::focusWidget() != button; ++press)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button) << row.window << "." << row.button;
+    const std::string caption = window->Get(row.button).Caption();
+    Key(Qt::Key_Return);
+    if (row.closes) {
+      EXPECT_EQ(desktop.FindWindow(row.window), nullptr) << row.window << "." << row.button;
+      continue;
+    }
+    // 按钮N shows page N of the table, its picture 图片框N.
+    const std::string picture =
+        "图片框" + std::string(row.button).substr(std::string("按钮").size());
+    EXPECT_TRUE(window->Get(picture).Visible()) << row.button;
+    EXPECT_TRUE(Widget(window->Get(picture))->isVisible()) << row.button;
+  }
+}
+
+// A paste of 100,000 characters into the expression field keeps every one, in the widget and in
+// the model, and the sum computes.
+TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
+  ShowPage(9);
+  QString sum = QStringLiteral("1");
+  while (sum.size() < 100000 - 1)
+    sum += QStringLiteral("+1");
+  sum += QStringLiteral("0");  // … +10: exactly 100,000 characters
+  ASSERT_EQ(sum.size(), 100000);
+  QApplication::clipboard()->setText(sum);
+  ASSERT_EQ(FocusControl(), &Get("计算式"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Get("计算式").Text().size(), 100000U);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("计算式"))->text().size(), 100000);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Get("计算结果").Text(), "50009");
+}
+
+}  // namespace
