@@ -14,6 +14,7 @@
 
 #include "model/desktop.h"
 #include "tests/fuzz/action_log.h"
+#include "tests/fuzz/fuzz_main.h"
 #include "tests/fuzz/random_source.h"
 #include "tests/support/headless_program.h"
 
@@ -21,21 +22,17 @@ namespace fuzz {
 
 enum class ActionKind;  // the kinds of user action, with their weights, in action_fuzzer.cpp
 
-class ActionFuzzer {
+class ActionFuzzer : public Fuzzer {
  public:
   explicit ActionFuzzer(std::uint64_t seed);
-  ~ActionFuzzer();
+  ~ActionFuzzer() override;
   ActionFuzzer(const ActionFuzzer&) = delete;
   ActionFuzzer& operator=(const ActionFuzzer&) = delete;
 
-  // Performs the next action and checks the invariants after it: what broke, or the empty
-  // text when everything holds.
-  std::string Step();
-
-  // Actions performed so far; the failing action's number replays a failure.
-  long long Actions() const { return m_actions; }
-  int FreshStarts() const { return m_freshStarts; }
-  const ActionLog& Log() const { return m_log; }
+  std::string Step() override;
+  long long Actions() const override { return m_actions; }
+  int FreshStarts() const override { return m_freshStarts; }
+  const ActionLog& Log() const override { return m_log; }
 
  private:
   // A window the current action closes: it must be gone when the action has finished.

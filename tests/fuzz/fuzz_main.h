@@ -1,0 +1,39 @@
+#pragma once
+// The command line, the time limit and the failure report that every fuzzer of the program
+// shares. A fuzzer performs one random user action a step and checks the program after it:
+//   NAME SECONDS                 half the time with a fixed seed, half with one taken from the
+//                                date and time; both are printed first
+//   NAME --seed N --actions K    the first K actions of seed N, as a replay
+// The first violation ends the run with its seed, its action number, the last actions and the
+// command that replays it. A crash, a sanitizer report or an action that runs for over a minute
+// prints the same, as far as a dying process can. The run is bounded by time; no check depends
+// on time.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/fuzz/action_log.h"
+
+namespace fuzz {
+
+class Fuzzer {
+ public:
+  virtual ~Fuzzer() = default;
+  // Performs the next action and checks the program after it: what broke, or the empty text
+  // when everything holds.
+  virtual std::string Step() = 0;
+  // Actions performed so far; the failing action's number replays a failure.
+  virtual long long Actions() const = 0;
+  virtual const ActionLog& Log() const = 0;
+  // How many times the run started afresh after the main window's exit.
+  virtual int FreshStarts() const = 0;
+};
+
+using FuzzerFactory = std::function<std::unique_ptr<Fuzzer>(std::uint64_t seed)>;
+
+// Runs the fuzzers that `make` builds as the command line asks; the process's exit status.
+int FuzzMain(int argc, char** argv, const FuzzerFactory& make);
+
+}  // namespace fuzz
