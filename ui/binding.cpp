@@ -478,7 +478,10 @@ void Binding::WindowDestroyed(model::Window& window) {
       m_timers.erase(timer);
     }
   }
+  // The widgets live until the event loop deletes them. Input already on its way, such as the
+  // second click of a double-click on an exit button, must not reach controls that are gone.
   if (QWidget* top = WidgetOf(window)) {
+    top->setEnabled(false);
     top->hide();
     top->deleteLater();
   }

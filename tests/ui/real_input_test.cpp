@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/main_window.h"
 #include "forms/rect_tube_page.h"
 #include "forms/round_section_page.h"
 #include "model/user_actions.h"
@@ -339,6 +340,24 @@ TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
     EXPECT_TRUE(window->Get(picture).Visible()) << row.button;
     EXPECT_TRUE(Widget(window->Get(picture))->isVisible()) << row.button;
   }
+}
+
+// The first click of a double-click on an exit button closes the window; the second, already
+// on its way, reaches nothing.
+TEST_F(RealInputTest, DoubleClickOnAnExitButtonClosesItsWindowOnce) {
+  for (std::string_view name : {forms::kRoundTubeTableWindow, forms::kRectTubeTableWindow}) {
+    model::Window* window = desktop.OpenWindow(name);
+    Activate(*window);
+    const Control* exit = nullptr;
+    for (const auto& control : window->Controls()) {
+      if (control->Caption() == "退出&E") exit = control.get();
+    }
+    ASSERT_NE(exit, nullptr) << name;
+    QWidget* button = Widget(*exit);
+    QTest::mouseDClick(ScreenOf(button), Qt::LeftButton, {}, Centre(button));
+    EXPECT_EQ(desktop.FindWindow(name), nullptr) << name;
+  }
+  EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
 }
 
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in

@@ -4,214 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "model/desktop.h"
 #include "tests/scenario/scenario.h"
 #include "tests/support/headless_program.h"
+#include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
-#include "ui/widgets.h"
 
 namespace {
-
-using model::Control;
-using model::Kind;
-
-std::string Str(const QString& text) {
-  return text.toStdString();
-}
-
-std::string Str(const QColor& colour) {
-  return std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
-         std::to_string(colour.blue());
-}
-
-std::string Str(const QRect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-         "x" + std::to_string(r.height());
-}
-
-QColor ToQt(const model::Rgb& rgb) {
-  return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-// Collects what differs, one line a property: "Window.control property: widget ≠ model".
-class Comparison {
- public:
-  explicit Comparison(std::string where) : m_where(std::move(where)) {}
-
-  template <class T>
-  void Same(const char* property, const T& shown, const T& held) {
-    if (shown != held) {
-      m_differences.push_back(m_where + " " + property + ": widget " + Str(shown) + ", model " +
-                              Str(held));
-    }
-  }
-  void Same(const char* property, bool shown, bool held) {
-    if (shown != held) {
-      m_differences.push_back(m_where + " " + property + ": widget " + (shown ? "yes" : "no") +
-                              ", model " + (held ? "yes" : "no"));
-    }
-  }
-  void Same(const char* property, int shown, int held) {
-    if (shown != held) {
-      m_differences.push_back(m_where + " " + property + ": widget " + std::to_string(shown) +
-                              ", model " + std::to_string(held));
-    }
-  }
-  const std::vector<std::string>& Differences() const { return m_differences; }
-
- private:
-  std::string m_where;
-  std::vector<std::string> m_differences;
-};
-
-QString Joined(const std::vector<std::string>& items) {
-  QStringList list;
-  for (const std::string& item : items)
-    list.append(QString::fromStdString(item));
-  return list.join('|');
-}
-
-void CompareText(Comparison& c, const Control& control, QWidget* widget) {
-  const QString held = QString::fromStdString(control.Text());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    c.Same("text", edit->text(), held);
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    c.Same("text", plain->toPlainText(), QString(held).replace("\r\n", "\n"));
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    c.Same("caption", button->text(), held);
-  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    c.Same("caption", group->title(), held);
-  } else if (auto* label = qobject_cast<QLabel*>(widget);
-             label != nullptr && control.GetKind() == Kind::Label) {
-    c.Same("caption", label->text(), QString(held).replace("\r\n", "\n"));
-  }
-}
-
-void CompareItems(Comparison& c, const Control& control, QWidget* widget) {
-  QStringList shown;
-  int current = -1;
-  if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    for (int i = 0; i < list->count(); ++i)
-      shown.append(list->itemText(i));
-    current = list->currentIndex();
-  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-    for (int i = 0; i < box->count(); ++i)
-      shown.append(box->item(i)->text());
-    current = box->currentRow();
-  } else {
-    return;
-  }
-  c.Same("items", shown.join('|'), Joined(control.Items()));
-  c.Same("current item", current, control.CurrentItem());
-}
-
-// Text and ground colours: the declared colour, or the platform's where the model names none;
-// an edit box without a ground of its own takes the face colour while it is read-only.
-void CompareColours(Comparison& c, const Control& control, QWidget* widget) {
-  const QPalette& platform = QApplication::palette();
-  const QPalette& shown = widget->palette();
-  const bool edit = control.GetKind() == Kind::EditBox;
-  const QPalette::ColorRole textRole = edit ? QPalette::Text : QPalette::WindowText;
-  if (control.TextColor()) {
-    c.Same("text colour", shown.color(QPalette::Active, textRole), ToQt(*control.TextColor()));
-  }
-  if (edit) {
-    const QColor ground = control.Background() ? ToQt(*control.Background())
-                          : control.ReadOnly() ? platform.color(QPalette::Button)
-                                               : platform.color(QPalette::Base);
-    c.Same("background", shown.color(QPalette::Active, QPalette::Base), ground);
-  } else if (control.Background()) {
-    c.Same("background", shown.color(QPalette::Active, QPalette::Window),
-           ToQt(*control.Background()));
-    c.Same("ground filled", widget->autoFillBackground(), true);
-  }
-}
-
-void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
-  CompareText(c, control, widget);
-  CompareItems(c, control, widget);
-  CompareColours(c, control, widget);
-  c.Same("enabled", widget->isEnabled(), control.Enabled());
-  c.Same("visible", !widget->isHidden(), control.Visible());
-  c.Same("tooltip", widget->toolTip(), QString::fromStdString(control.ToolTip()));
-  const model::Rect& g = control.Geometry();
-  c.Same("geometry", widget->geometry(), QRect(g.x, g.y, g.width, g.height));
-  c.Same("tab stop", (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, control.TabStop());
-  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
-    c.Same("checked", button->isChecked(), control.Checked());
-  }
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    c.Same("read-only", edit->isReadOnly(), control.ReadOnly());
-    const int limit =
-        control.MaxLength() > 0 ? control.MaxLength() : std::numeric_limits<int>::max();
-    c.Same("maximum length", edit->maxLength(), limit);
-  }
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-    c.Same("read-only", plain->isReadOnly(), control.ReadOnly());
-  }
-  if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(widget)) {
-    c.Same("pages", tabs->Count(), static_cast<int>(control.Pages().size()));
-    c.Same("current page", tabs->CurrentPage(), control.CurrentPage());
-  }
-}
-
-// Whether the control stands on the window or on the current page of every tab above it.
-bool Shown(const Control& control) {
-  for (const Control* c = &control; c->ParentTab() != nullptr; c = c->ParentTab()) {
-    if (c->ParentTab()->CurrentPage() != c->ParentPage()) return false;
-  }
-  return true;
-}
-
-// What differs between the model and the window, over every open window.
-std::vector<std::string> Differences(const model::Desktop& desktop, const ui::Binding& binding) {
-  std::vector<std::string> differences;
-  const auto add = [&differences](const Comparison& c) {
-    differences.insert(differences.end(), c.Differences().begin(), c.Differences().end());
-  };
-  for (const auto& window : desktop.Windows()) {
-    Comparison w(window->Name());
-    QWidget* top = binding.WidgetOf(*window);
-    if (top == nullptr) {
-      differences.push_back(window->Name() + " has no window on the screen");
-      continue;
-    }
-    w.Same("caption", top->windowTitle(), QString::fromStdString(window->Caption()));
-    w.Same("shown", top->isVisible(), true);
-    w.Same("topmost", top->windowFlags().testFlag(Qt::WindowStaysOnTopHint), window->Topmost());
-    add(w);
-    for (const auto& control : window->Controls()) {
-      if (control->GetKind() == Kind::Timer) continue;
-      Comparison c(window->Name() + "." + control->Name());
-      QWidget* widget = binding.WidgetOf(*control);
-      // A page's widgets are made when it is first shown: a control on a page not yet shown
-      // needs none, one a user can see must have one.
-      if (widget == nullptr) {
-        if (Shown(*control)) {
-          differences.push_back(window->Name() + "." + control->Name() + " has no widget");
-        }
-        continue;
-      }
-      CompareControl(c, *control, widget);
-      add(c);
-    }
-  }
-  return differences;
-}
 
 std::vector<std::string> ScenarioFiles() {
   std::vector<std::string> files;
@@ -234,7 +39,8 @@ TEST_P(ReplayTest, WindowShowsTheModelAfterEveryLine) {
   for (int number = 1; std::getline(file, line); ++number) {
     session.Run(line);  // what the line checks is the runner's business; here: the window
     QApplication::processEvents();
-    const std::vector<std::string> differences = Differences(program.desktop, binding);
+    const std::vector<std::string> differences =
+        support::WindowDifferences(program.desktop, binding);
     for (const std::string& difference : differences)
       ADD_FAILURE() << GetParam() << ":" << number << ": " << difference;
     if (!differences.empty()) return;  // the first line that differs tells the story

@@ -1,0 +1,412 @@
+#include "tests/ui/event_fuzzer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
+#include <array>
+#include <vector>
+
+#include "forms/main_window.h"
+#include "tests/fuzz/clock_moments.h"
+#include "tests/fuzz/invariants.h"
+#include "tests/fuzz/user_texts.h"
+#include "tests/support/headless_program.h"
+#include "tests/ui/window_comparison.h"
+#include "ui/binding.h"
+
+namespace support {
+
+namespace {
+
+struct NamedButton {
+  Qt::MouseButton button;
+  int weight;
+  const char* name;
+};
+
+constexpr std::array kButtons = {
+    NamedButton{Qt::LeftButton, 14, "left"}, NamedButton{Qt::RightButton, 3, "right"},
+    NamedButton{Qt::MiddleButton, 2, "middle"}, NamedButton{Qt::BackButton, 1, "back"}};
+
+struct NamedKey {
+  Qt::Key key;
+  const char* name;
+};
+
+// Keys that move, edit, press, choose and close, and a few that type.
+constexpr std::array kKeys = {
+    NamedKey{Qt::Key_Tab, "Tab"},
+    NamedKey{Qt::Key_Backtab, "Shift+Tab"},
+    NamedKey{Qt::Key_Left, "Left"},
+    NamedKey{Qt::Key_Right, "Right"},
+    NamedKey{Qt::Key_Up, "Up"},
+    NamedKey{Qt::Key_Down, "Down"},
+    NamedKey{Qt::Key_Home, "Home"},
+    NamedKey{Qt::Key_End, "End"},
+    NamedKey{Qt::Key_PageUp, "PageUp"},
+    NamedKey{Qt::Key_PageDown, "PageDown"},
+    NamedKey{Qt::Key_Return, "Return"},
+    NamedKey{Qt::Key_Enter, "Enter"},
+    NamedKey{Qt::Key_Escape, "Escape"},
+    NamedKey{Qt::Key_Space, "Space"},
+    NamedKey{Qt::Key_Backspace, "Backspace"},
+    NamedKey{Qt::Key_Delete, "Delete"},
+    NamedKey{Qt::Key_F4, "F4"},
+    NamedKey{Qt::Key_Insert, "Insert"},
+    NamedKey{Qt::Key_A, "A"},
+    NamedKey{Qt::Key_C, "C"},
+    NamedKey{Qt::Key_E, "E"},
+    NamedKey{Qt::Key_Q, "Q"},
+    NamedKey{Qt::Key_V, "V"},
+    NamedKey{Qt::Key_X, "X"},
+    NamedKey{Qt::Key_Z, "Z"},
+    NamedKey{Qt::Key_1, "1"},
+    NamedKey{Qt::Key_5, "5"},
+    NamedKey{Qt::Key_0, "0"},
+    NamedKey{Qt::Key_Period, "."},
+    NamedKey{Qt::Key_Minus, "-"},
+};
+
+// Mostly none; Ctrl and Alt reach the shortcuts and the mnemonics (退出&Q, 退出&E).
+struct NamedModifiers {
+  Qt::KeyboardModifiers modifiers;
+  int weight;
+  const char* name;
+};
+
+constexpr std::array kModifiers = {
+    NamedModifiers{Qt::NoModifier, 14, ""}, NamedModifiers{Qt::ControlModifier, 3, "Ctrl+"},
+    NamedModifiers{Qt::AltModifier, 2, "Alt+"}, NamedModifiers{Qt::ShiftModifier, 1, "Shift+"}};
+
+template <class Table>
+const auto& PickWeighted(fuzz::Random& random, const Table& table) {
+  int total = 0;
+  for (const auto& entry : table)
+    total += entry.weight;
+  int draw = static_cast<int>(random.Below(static_cast<std::size_t>(total)));
+  for (const auto& entry : table) {
+    if (draw < entry.weight) return entry;
+    draw -= entry.weight;
+  }
+  return table.front();
+}
+
+std::string Str(const QString& text) {
+  return text.toStdString();
+}
+
+std::string PointText(QPoint at) {
+  return std::to_string(at.x()) + "," + std::to_string(at.y());
+}
+
+// A window the platform draws for Qt itself: a list's popup, a menu, a tooltip.
+bool IsQtsOwn(const QWidget& top) {
+  const Qt::WindowType type = top.windowType();
+  return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+Qt::Key KeyOf(const QString& character) {
+  const QChar c = character.front();
+  if (c == '\t') return Qt::Key_Tab;
+  if (c == '\r' || c == '\n') return Qt::Key_Return;
+  if (c == '\b') return Qt::Key_Backspace;
+  if (character.size() == 1 && c.unicode() >= 0x20 && c.unicode() <= 0xff) {
+    return static_cast<Qt::Key>(c.toUpper().unicode());
+  }
+  return Qt::Key_unknown;
+}
+
+// A click makes its window the active one, as the desktop does; the list or menu a popup shows
+// is active already.
+void Activate(QWidget* window) {
+  if (!IsQtsOwn(*window) && QApplication::activeWindow() != window) {
+    QApplication::setActiveWindow(window);
+  }
+}
+
+}  // namespace
+
+struct EventFuzzer::Session {
+  HeadlessProgram program;
+  ui::Binding binding{program.desktop};
+};
+
+EventFuzzer::EventFuzzer(std::uint64_t seed)
+    : m_random(seed), m_session(std::make_unique<Session>()) {
+  qApp->installEventFilter(this);
+  QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
+  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+}
+
+EventFuzzer::~EventFuzzer() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  qApp->removeEventFilter(this);
+}
+
+void EventFuzzer::Note(std::string_view line) {
+  m_log.Add(m_actions, line);
+}
+
+void EventFuzzer::OpenUrl(const QUrl& url) {
+  Note("# the link hands " + Str(url.toString()) + " to the desktop");
+}
+
+void EventFuzzer::StartFresh() {
+  const core::LocalDateTime now = m_session->program.platform.now;
+  m_session.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  m_session = std::make_unique<Session>();
+  m_session->program.platform.now = now;
+  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  ++m_freshStarts;
+  Note("# a fresh program and main window");
+}
+
+std::string EventFuzzer::Step() {
+  ++m_actions;
+  while (!Perform()) {
+  }
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Every message box was answered at once; nothing reads them.
+  m_session->program.platform.messages.clear();
+  const std::string fault = Check();
+  if (fault.empty() && m_session->program.desktop.FindWindow(forms::kMainWindowName) == nullptr) {
+    StartFresh();
+  }
+  return fault;
+}
+
+bool EventFuzzer::Perform() {
+  const std::size_t draw = m_random.Below(100);
+  if (draw < 45) return Mouse();
+  if (draw < 52) return Wheel();
+  if (draw < 80) return Key();
+  if (draw < 92) return Type();
+  if (draw < 96) return Paste();
+  if (draw < 99) return MoveClock();
+  return CloseByTitleBar();
+}
+
+QWidget* EventFuzzer::PickWindow() {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && !m_random.OneIn(4)) {
+    return popup;
+  }
+  std::vector<QWidget*> windows;
+  QWidget* main = nullptr;
+  for (const auto& window : m_session->program.desktop.Windows()) {
+    QWidget* top = m_session->binding.WidgetOf(*window);
+    if (top == nullptr || !top->isVisible()) continue;
+    windows.push_back(top);
+    if (window->IsMain()) main = top;
+  }
+  if (windows.empty()) return nullptr;
+  return main != nullptr && m_random.OneIn(2) ? main : m_random.Pick(windows);
+}
+
+QPoint EventFuzzer::PickPoint(QWidget* window) {
+  QRect area = window->rect();
+  if (!m_random.OneIn(4)) {
+    std::vector<QWidget*> shown;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (child->isVisible() && child->window() == window) shown.push_back(child);
+    }
+    if (!shown.empty()) {
+      const QWidget* child = m_random.Pick(shown);
+      area = QRect(child->mapTo(window, QPoint(0, 0)), child->size()) & window->rect();
+    }
+  }
+  if (area.isEmpty()) area = window->rect();
+  return {area.left() + static_cast<int>(m_random.Below(static_cast<std::size_t>(area.width()))),
+          area.top() + static_cast<int>(m_random.Below(static_cast<std::size_t>(area.height())))};
+}
+
+// "MainWindow 120,45 on 规格": the window, the point and the control under it.
+std::string EventFuzzer::Describe(QWidget* window, QPoint at) const {
+  std::string name = IsQtsOwn(*window) ? "the open " + Str(window->metaObject()->className()) : "";
+  for (const auto& open : m_session->program.desktop.Windows()) {
+    if (m_session->binding.WidgetOf(*open) == window) name = open->Name();
+  }
+  std::string text = name + " " + PointText(at);
+  for (QWidget* under = window->childAt(at); under != nullptr; under = under->parentWidget()) {
+    if (const model::Control* control = m_session->binding.ControlOf(under)) {
+      return text + " on " + control->Name();
+    }
+  }
+  return text;
+}
+
+bool EventFuzzer::Mouse() {
+  QWidget* window = PickWindow();
+  if (window == nullptr) return false;
+  const QPoint at = PickPoint(window);
+  const NamedButton& button = PickWeighted(m_random, kButtons);
+  const Qt::KeyboardModifiers modifiers =
+      m_random.OneIn(10) ? PickWeighted(m_random, kModifiers).modifiers : Qt::NoModifier;
+  const std::size_t kind = m_random.Below(20);
+  const char* what = kind < 11   ? "click"
+                     : kind < 14 ? "double-click"
+                     : kind < 17 ? "press"
+                                 : "release";
+  Note("# " + std::string(button.name) + " " + what + " at " + Describe(window, at));
+  Activate(window);
+  QWindow* handle = window->windowHandle();
+  if (kind < 11) {
+    QTest::mouseClick(handle, button.button, modifiers, at);
+  } else if (kind < 14) {
+    QTest::mouseDClick(handle, button.button, modifiers, at);
+  } else if (kind < 17) {
+    QTest::mousePress(handle, button.button, modifiers, at);
+  } else {
+    QTest::mouseRelease(handle, button.button, modifiers, at);
+  }
+  return true;
+}
+
+// The wheel goes to the window, which hands it to the widget under the pointer.
+bool EventFuzzer::Wheel() {
+  QWidget* window = PickWindow();
+  if (window == nullptr) return false;
+  const QPoint at = PickPoint(window);
+  const int delta = m_random.OneIn(2) ? 120 : -120;
+  const bool vertical = !m_random.OneIn(5);
+  Note("# wheel " + std::to_string(delta) + (vertical ? "" : " sideways") + " at " +
+       Describe(window, at));
+  Activate(window);
+  QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(),
+                    vertical ? QPoint(0, delta) : QPoint(delta, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window->windowHandle(), &wheel);
+  return true;
+}
+
+// A key goes to the window with the focus; with no such window, the user first clicks one.
+bool EventFuzzer::Key() {
+  QWindow* target = QApplication::focusWindow();
+  if (target == nullptr) {
+    QWidget* window = PickWindow();
+    if (window == nullptr) return false;
+    Activate(window);
+    target = window->windowHandle();
+  }
+  const NamedKey& key = m_random.Pick(kKeys);
+  const NamedModifiers& modifiers = PickWeighted(m_random, kModifiers);
+  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
+  Note("# key " + std::string(modifiers.name) + key.name + " to " +
+       (focus != nullptr ? focus->Name() : Str(target->title())));
+  QTest::keyClick(target, key.key, modifiers.modifiers);
+  return true;
+}
+
+// Characters typed into the window with the focus, a key press and release each. QTest types
+// Latin-1 only; the key code here is what a keyboard gives for the character.
+bool EventFuzzer::Type() {
+  QWindow* target = QApplication::focusWindow();
+  if (target == nullptr) return false;
+  const std::string text = fuzz::TypedText(m_random);
+  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
+  Note("# type " + fuzz::Escaped(text) + " into " +
+       (focus != nullptr ? focus->Name() : Str(target->title())));
+  const QString typed = QString::fromStdString(text);
+  for (int i = 0; i < typed.size(); ++i) {
+    const int length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+    const QString character = typed.mid(i, length);
+    i += length - 1;
+    QPointer<QWindow> window = QApplication::focusWindow();
+    if (window == nullptr) break;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, KeyOf(character), Qt::NoModifier, character);
+      if (window != nullptr) QApplication::sendEvent(window, &key);
+    }
+  }
+  return true;
+}
+
+bool EventFuzzer::Paste() {
+  QWindow* target = QApplication::focusWindow();
+  if (target == nullptr) return false;
+  const std::string text = fuzz::PastedText(m_random);
+  Note("# Ctrl+V of " + fuzz::Escaped(text));
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  return true;
+}
+
+bool EventFuzzer::MoveClock() {
+  core::LocalDateTime& now = m_session->program.platform.now;
+  now = fuzz::RandomMoment(m_random);
+  Note("now " + fuzz::MomentText(now));
+  return true;
+}
+
+// The close button of a title bar; the main window's rarely, so that a run goes deep.
+bool EventFuzzer::CloseByTitleBar() {
+  std::vector<model::Window*> windows;
+  for (const auto& window : m_session->program.desktop.Windows()) {
+    if (!window->IsMain() || m_random.OneIn(20)) windows.push_back(window.get());
+  }
+  if (windows.empty()) return false;
+  model::Window& window = *m_random.Pick(windows);
+  Note("# close " + window.Name() + " by its title bar");
+  m_session->binding.WidgetOf(window)->close();
+  return true;
+}
+
+bool EventFuzzer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+      // The menu runs an event loop of its own: answer it from there.
+      QTimer::singleShot(0, menu, [this, menu] { AnswerMenu(menu); });
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// One of the menu's items, chosen by keyboard, or Escape.
+void EventFuzzer::AnswerMenu(QWidget* widget) {
+  auto* menu = static_cast<QMenu*>(widget);
+  std::vector<QAction*> items;
+  for (QAction* action : menu->actions()) {
+    if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+      items.push_back(action);
+    }
+  }
+  if (items.empty() || m_random.OneIn(3)) {
+    Note("# Escape closes the menu");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return;
+  }
+  QAction* item = m_random.Pick(items);
+  Note("# menu item " + Str(item->text()));
+  menu->setActiveAction(item);
+  QTest::keyClick(menu, Qt::Key_Return);
+}
+
+std::string EventFuzzer::Check() const {
+  const model::Desktop& desktop = m_session->program.desktop;
+  if (std::string fault = fuzz::FirstViolation(desktop); !fault.empty()) return fault;
+  const std::vector<std::string> differences = WindowDifferences(desktop, m_session->binding);
+  if (!differences.empty()) {
+    const std::size_t more = differences.size() - 1;
+    return differences.front() + (more > 0 ? " (and " + std::to_string(more) + " more)" : "");
+  }
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || IsQtsOwn(*top)) continue;
+    bool open = false;
+    for (const auto& window : desktop.Windows())
+      open = open || m_session->binding.WidgetOf(*window) == top;
+    if (!open) return "the window \"" + Str(top->windowTitle()) + "\" is shown, but not open";
+  }
+  return {};
+}
+
+}  // namespace support

@@ -1,0 +1,75 @@
+#pragma once
+// Random real input to the real window (offscreen): mouse presses, releases, clicks,
+// double-clicks and wheel turns with any button at any point of an open window or of an open
+// list, keys with and without modifiers, typed texts, pastes, title-bar closes and moves of the
+// clock. Mouse and keys enter through the window system's entry, so that Qt itself finds the
+// widget under the pointer, the focus widget and the shortcuts, as for a user; a context menu
+// that opens is answered with one of its items or Escape. After every event the window must
+// show what the model holds (window_comparison.h), no window may be on the screen that the
+// model has not open, and the model must keep the invariants of tests/fuzz/invariants.h.
+// When the main window has been exited, the next event goes to a fresh program.
+
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tests/fuzz/action_log.h"
+#include "tests/fuzz/fuzz_main.h"
+#include "tests/fuzz/random_source.h"
+
+class QWidget;
+
+namespace support {
+
+class EventFuzzer : public QObject, public fuzz::Fuzzer {
+  Q_OBJECT
+
+ public:
+  explicit EventFuzzer(std::uint64_t seed);
+  ~EventFuzzer() override;
+
+  std::string Step() override;
+  long long Actions() const override { return m_actions; }
+  int FreshStarts() const override { return m_freshStarts; }
+  const fuzz::ActionLog& Log() const override { return m_log; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  // The contact link hands its address to the desktop; here it is only noted.
+  void OpenUrl(const QUrl& url);
+
+ private:
+  struct Session;  // the program, its window and their binding
+
+  void Note(std::string_view line);
+  void StartFresh();
+  bool Perform();
+  // An open window, or the open list or menu a user would most likely go on with.
+  QWidget* PickWindow();
+  // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.
+  QPoint PickPoint(QWidget* window);
+  std::string Describe(QWidget* window, QPoint at) const;
+  void AnswerMenu(QWidget* menu);
+  std::string Check() const;
+
+  bool Mouse();
+  bool Wheel();
+  bool Key();
+  bool Type();
+  bool Paste();
+  bool MoveClock();
+  bool CloseByTitleBar();
+
+  fuzz::Random m_random;
+  std::unique_ptr<Session> m_session;
+  fuzz::ActionLog m_log;
+  long long m_actions = 0;
+  int m_freshStarts = 0;
+};
+
+}  // namespace support
