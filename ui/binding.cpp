@@ -141,10 +141,21 @@ void Binding::MakeShownWidgets(const model::Window& window) {
   }
 }
 
+// A control on a tab page is made only once its tab control's widget exists (OnShownPage); a
+// page without a widget is a fault of the program, which must not go on with a control placed
+// on the wrong parent.
 QWidget* Binding::ParentWidget(const Control& control, QWidget* window) const {
-  if (control.ParentTab() == nullptr) return window;
-  auto* tabs = dynamic_cast<MultiRowTabs*>(WidgetOf(*control.ParentTab()));
-  return tabs ? tabs->Page(control.ParentPage()) : window;
+  const Control* tab = control.ParentTab();
+  if (tab == nullptr) return window;
+  QWidget* tabs = WidgetOf(*tab);
+  QWidget* page = tabs != nullptr && tab->GetKind() == Kind::TabControl
+                      ? static_cast<MultiRowTabs*>(tabs)->Page(control.ParentPage())
+                      : nullptr;
+  if (page == nullptr) {
+    qFatal("%s stands on page %d of %s, which has no widget", control.Name().c_str(),
+           control.ParentPage(), tab->Name().c_str());
+  }
+  return page;
 }
 
 QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
@@ -449,9 +460,8 @@ void Binding::ControlChanged(Control& control, Property property) {
 void Binding::FocusChanged(Control& control) {
   QWidget* widget = WidgetOf(control);
   if (widget == nullptr) return;
-  m_movingFocus = true;
+  const QScopedValueRollback<bool> moving(m_movingFocus, true);
   widget->setFocus(Qt::OtherFocusReason);
-  m_movingFocus = false;
 }
 
 void Binding::WindowRaised(model::Window& window) {

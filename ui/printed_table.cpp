@@ -359,6 +359,8 @@ bool Fits(const PrintedTableLayout& layout, const QRectF& target) {
 
 PrintedTableLayout LayOutPrintedTable(const data::PrintedTable& table, const QRectF& target,
                                       const QFont& font, const QPaintDevice* device) {
+  // The grid is placed from its first block to its last: without one, the paper stays bare.
+  if (table.blocks.empty()) return {QColor::fromRgb(table.ground), {}, {}};
   for (qreal bodyPt = kLargestBodyPt;; bodyPt -= kBodyStepPt) {
     Composer composer(table, target, font, device, bodyPt);
     PrintedTableLayout layout = composer.LayOut();

@@ -40,7 +40,8 @@ struct PrintedTableLayout {
 
 // Places every text and rule of the table inside target. The body texts take the largest size
 // from 9 pt down to 7 pt (in steps of 0.5 pt) at which every text keeps clear of its cell's
-// edges; `font` gives the family, and texts are measured as they print on `device`.
+// edges; `font` gives the family, and texts are measured as they print on `device`. A table
+// without blocks is bare paper.
 PrintedTableLayout LayOutPrintedTable(const data::PrintedTable& table, const QRectF& target,
                                       const QFont& font, const QPaintDevice* device);
 

@@ -149,6 +149,17 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PrintedTablePictureTest,
                                          PictureCase{"round_tube_page3", 450, 450},
                                          PictureCase{"split_tee_table", 450, 450}));
 
+// A table without blocks has no grid to place; it is bare paper, title and notes left out.
+TEST(PrintedTableLayoutTest, TableWithoutBlocksIsBarePaper) {
+  const data::PrintedTable empty{.id = "empty", .title = "表", .ground = 0xfffff0};
+  QImage image(200, 100, QImage::Format_RGB32);
+  const ui::PrintedTableLayout layout =
+      ui::LayOutPrintedTable(empty, QRectF(image.rect()), QFont(), &image);
+  EXPECT_EQ(layout.ground, QColor(0xff, 0xff, 0xf0));
+  EXPECT_TRUE(layout.texts.empty());
+  EXPECT_TRUE(layout.rules.empty());
+}
+
 TEST(PrintedTablePictureBoxTest, PrintsTheNamedTableOverTheWholeBox) {
   ui::PictureBox box(QStringLiteral("rect_tube_chart"), nullptr);
   box.resize(467, 426);
