@@ -15,16 +15,14 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdlib>
 
 #include "forms/main_window.h"
-#include "forms/start_up.h"
 #include "model/desktop.h"
 #include "model/user_actions.h"
 #include "tests/support/headless_program.h"
+#include "ui/application.h"
 #include "ui/binding.h"
 #include "ui/qt_platform.h"
-#include "ui/style.h"
 
 namespace {
 
@@ -102,10 +100,7 @@ BENCHMARK(FirstShowOfPage)->DenseRange(0, 10)->Iterations(20)->Unit(benchmark::k
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

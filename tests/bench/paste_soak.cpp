@@ -16,10 +16,9 @@
 #include <string>
 
 #include "forms/main_window.h"
-#include "forms/start_up.h"
 #include "model/user_actions.h"
+#include "ui/application.h"
 #include "ui/binding.h"
-#include "ui/style.h"
 
 namespace {
 
@@ -40,10 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: paste-soak [CYCLES]\n");
     return 2;
   }
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
 
   model::RecordingPlatform platform;
   model::Desktop desktop(platform);

@@ -17,15 +17,13 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 
 #include "forms/clock_line.h"
 #include "forms/main_window.h"
-#include "forms/start_up.h"
 #include "model/user_actions.h"
 #include "tests/support/main_window_test.h"
+#include "ui/application.h"
 #include "ui/binding.h"
-#include "ui/style.h"
 #include "ui/widgets.h"
 
 // Test failures show a rectangle as x, y, width × height.
@@ -407,10 +405,7 @@ TEST_F(MainWindowBindingTest, DisablingTheFocusFieldRaisesNoFocusElsewhere) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

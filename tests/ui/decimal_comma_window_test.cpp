@@ -15,10 +15,9 @@
 #include <string_view>
 
 #include "forms/main_window.h"
-#include "forms/start_up.h"
 #include "model/user_actions.h"
+#include "ui/application.h"
 #include "ui/binding.h"
-#include "ui/style.h"
 
 namespace {
 
@@ -77,12 +76,9 @@ TEST_F(DecimalCommaWindowTest, TypedExpressionKeepsItsPoint) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", kCommaLocale, 1);
   setenv("LANG", kCommaLocale, 1);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -5,26 +5,21 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "forms/main_window.h"
-#include "forms/start_up.h"
 #include "tests/scenario/scenario.h"
 #include "tests/support/headless_program.h"
+#include "ui/application.h"
 #include "ui/binding.h"
-#include "ui/style.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: handbook-screenshot OUT.png [SCENARIO [WINDOW]]\n");
     return 2;
   }
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
 
   support::HeadlessProgram program;
   model::Desktop& desktop = program.desktop;

@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 
-#include "forms/start_up.h"
 #include "tests/fuzz/fuzz_main.h"
 #include "tests/ui/event_fuzzer.h"
-#include "ui/style.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -25,11 +23,8 @@ void KeepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(KeepSeriousMessages);
-  forms::PrepareStart();
-  QApplication app(argc, argv);
-  ui::ApplyApplicationStyle(app);
+  const ui::Application application(argc, argv, ui::Application::Screen::OffscreenByDefault);
   return fuzz::FuzzMain(
       argc, argv, [](std::uint64_t seed) { return std::make_unique<support::EventFuzzer>(seed); });
 }
