@@ -239,7 +239,6 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
                                                             .pageArea = {2, 44, 196, 74}},
                                                            {&outer, 0});
                                // Two captions too wide for one row: two rows of tabs.
-                               // Two captions too wide for one row: two rows of tabs.
                                inner.AddPage({"圆豆形花纹钢板", ""});
                                inner.AddPage({"扁豆形花纹钢板", ""});
                              });
@@ -264,6 +263,25 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
     }
   }
   EXPECT_GE(tabControls, 3);
+}
+
+// The model lays each tab control's pages out below a fixed number of tab rows (its page area);
+// the widget wraps the tabs into as many rows as the window's font needs. Every tab must stand in
+// the band above the page area: a font that needs another row fails here, not on the screen.
+TEST_F(MainWindowBindingTest, TabsNeedNoMoreRowsThanThePagesLeaveThem) {
+  ShowEveryPage(desktop);
+  QApplication::processEvents();
+  for (const auto& control : main->Controls()) {
+    if (control->GetKind() != Kind::TabControl) continue;
+    auto* tabs = dynamic_cast<ui::MultiRowTabs*>(binding.WidgetOf(*control));
+    ASSERT_NE(tabs, nullptr) << control->Name();
+    for (int page = 0; page < tabs->Count(); ++page) {
+      EXPECT_LE(tabs->Tab(page)->geometry().bottom(), control->PageArea().y)
+          << control->Name() << ": tab " << page << " wraps into a row the page area leaves no "
+          << "room for, at " << tabs->font().family().toStdString() << " "
+          << tabs->font().pointSizeF() << " pt";
+    }
+  }
 }
 
 // A field without a maximum length takes a paste of any length in the window, as headless: a
