@@ -27,15 +27,18 @@ namespace support {
 
 namespace {
 
-struct NamedButton {
-  Qt::MouseButton button;
+// A choice drawn by weight, named for the log.
+template <class Value>
+struct Weighted {
+  Value value;
   int weight;
   const char* name;
 };
 
+using Button = Weighted<Qt::MouseButton>;
 constexpr std::array kButtons = {
-    NamedButton{Qt::LeftButton, 14, "left"}, NamedButton{Qt::RightButton, 3, "right"},
-    NamedButton{Qt::MiddleButton, 2, "middle"}, NamedButton{Qt::BackButton, 1, "back"}};
+    Button{Qt::LeftButton, 14, "left"}, Button{Qt::RightButton, 3, "right"},
+    Button{Qt::MiddleButton, 2, "middle"}, Button{Qt::BackButton, 1, "back"}};
 
 struct NamedKey {
   Qt::Key key;
@@ -77,15 +80,10 @@ constexpr std::array kKeys = {
 };
 
 // Mostly none; Ctrl and Alt reach the shortcuts and the mnemonics (退出&Q, 退出&E).
-struct NamedModifiers {
-  Qt::KeyboardModifiers modifiers;
-  int weight;
-  const char* name;
-};
-
+using Modifiers = Weighted<Qt::KeyboardModifiers>;
 constexpr std::array kModifiers = {
-    NamedModifiers{Qt::NoModifier, 14, ""}, NamedModifiers{Qt::ControlModifier, 3, "Ctrl+"},
-    NamedModifiers{Qt::AltModifier, 2, "Alt+"}, NamedModifiers{Qt::ShiftModifier, 1, "Shift+"}};
+    Modifiers{Qt::NoModifier, 14, ""}, Modifiers{Qt::ControlModifier, 3, "Ctrl+"},
+    Modifiers{Qt::AltModifier, 2, "Alt+"}, Modifiers{Qt::ShiftModifier, 1, "Shift+"}};
 
 template <class Table>
 const auto& PickWeighted(fuzz::Random& random, const Table& table) {
@@ -249,9 +247,9 @@ bool EventFuzzer::Mouse() {
   QWidget* window = PickWindow();
   if (window == nullptr) return false;
   const QPoint at = PickPoint(window);
-  const NamedButton& button = PickWeighted(m_random, kButtons);
+  const Button& button = PickWeighted(m_random, kButtons);
   const Qt::KeyboardModifiers modifiers =
-      m_random.OneIn(10) ? PickWeighted(m_random, kModifiers).modifiers : Qt::NoModifier;
+      m_random.OneIn(10) ? PickWeighted(m_random, kModifiers).value : Qt::NoModifier;
   const std::size_t kind = m_random.Below(20);
   const char* what = kind < 11   ? "click"
                      : kind < 14 ? "double-click"
@@ -261,13 +259,13 @@ bool EventFuzzer::Mouse() {
   Activate(window);
   QWindow* handle = window->windowHandle();
   if (kind < 11) {
-    QTest::mouseClick(handle, button.button, modifiers, at);
+    QTest::mouseClick(handle, button.value, modifiers, at);
   } else if (kind < 14) {
-    QTest::mouseDClick(handle, button.button, modifiers, at);
+    QTest::mouseDClick(handle, button.value, modifiers, at);
   } else if (kind < 17) {
-    QTest::mousePress(handle, button.button, modifiers, at);
+    QTest::mousePress(handle, button.value, modifiers, at);
   } else {
-    QTest::mouseRelease(handle, button.button, modifiers, at);
+    QTest::mouseRelease(handle, button.value, modifiers, at);
   }
   return true;
 }
@@ -299,11 +297,11 @@ bool EventFuzzer::Key() {
     target = window->windowHandle();
   }
   const NamedKey& key = m_random.Pick(kKeys);
-  const NamedModifiers& modifiers = PickWeighted(m_random, kModifiers);
+  const Modifiers& modifiers = PickWeighted(m_random, kModifiers);
   const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
   Note("# key " + std::string(modifiers.name) + key.name + " to " +
        (focus != nullptr ? focus->Name() : Str(target->title())));
-  QTest::keyClick(target, key.key, modifiers.modifiers);
+  QTest::keyClick(target, key.key, modifiers.value);
   return true;
 }
 
