@@ -25,8 +25,8 @@ struct CSectionWorkingValues {
 // The four working values for these sizes, computed in the order of the members.
 CSectionWorkingValues ComputeCSection(const LippedSectionDimensions& sizes);
 
-// Area in cm²: web + lips + flanges, each measured to the outside, less the four corner squares
-// that two of them share; cut to three decimals.
+// Area in cm²: web, lips and flanges each run over its full outside length, so every bend is
+// counted twice; taking off the four t × t corner squares counts it once. Cut to three decimals.
 double CSectionArea(const CSectionWorkingValues& values);
 
 // The Z section's working values in mm², single precision like the C section's.

@@ -43,7 +43,7 @@ TSectionWorkingValues ComputeTSection(const TSectionDimensions& p) {
   v.TSectionFlangeArea = S(p.b * p.t);
   v.TSectionWebArea = S(p.h * p.tw);
   v.TSectionOverlapArea = S(p.t * p.tw);
-  // The square of side r less its quarter circle.
+  // A fillet fills the r × r corner outside the quarter circle of radius r.
   const double square = p.r * p.r;
   const double quarterCircle = core::ProductRun(p.r, p.r, core::Pi) / 4;
   v.TSectionFilletArea = S(square - quarterCircle);

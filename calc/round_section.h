@@ -26,19 +26,19 @@ double RoundTubeArea(const RoundTubeWorkingValues& values);
 
 // T section sizes in mm as read from the fields.
 struct TSectionDimensions {
-  double h = 0;   // height, top of the flange to the foot of the web
-  double b = 0;   // flange width
-  double tw = 0;  // web thickness
-  double t = 0;   // flange thickness
-  double r = 0;   // root radius
+  double h = 0;   // overall depth, flange included
+  double b = 0;   // across the flange
+  double tw = 0;  // web
+  double t = 0;   // flange
+  double r = 0;   // fillet between web and flange
 };
 
 // The T section's working values in mm², held in single precision like the round tube's.
 struct TSectionWorkingValues {
   float TSectionFlangeArea = 0;   // b × t
   float TSectionWebArea = 0;      // h × tw, the web over the full height
-  float TSectionOverlapArea = 0;  // t × tw, the part of the web inside the flange
-  float TSectionFilletArea = 0;   // r² − πr²/4, one root fillet
+  float TSectionOverlapArea = 0;  // t × tw, counted in both flange and web
+  float TSectionFilletArea = 0;   // r² − πr²/4, one of the two fillets
 };
 
 // The four working values for these sizes, computed in the order of the members.

@@ -17,8 +17,9 @@ using model::Kind;
 
 namespace {
 
-// Three groups side by side, each its sketch over its fields: dimensions, area, mass per
-// metre, length, total. The T section's five sizes stand in a column beside its sketch.
+// Three group boxes side by side. Bar and tube put the sketch on top and run their fields down
+// beneath it (sizes, area, kg/m, length, total); the T group sets its five sizes in a column to
+// the right of its sketch.
 struct RoundSectionPage : PageControls {
   using PageControls::PageControls;
 
@@ -161,7 +162,7 @@ struct RoundTubeTable : DeclaredControls {
                           .geometry = {0, 0, 450, 450},
                           .visible = false,
                           .image = "round_tube_page3"});
-  // The usual delivery lengths of hot-rolled and welded tubes, three lines.
+  // Three lines on the lengths in which tubes are commonly supplied.
   Control& 标签1 = Add({.name = "标签1",
                         .kind = Kind::Label,
                         .geometry = {4, 451, 236, 40},
