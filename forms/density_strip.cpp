@@ -17,7 +17,7 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   chooser.SetEnabled(rule.open);
   if (rule.open) {
     for (double DensityVariables::*variable : rule.refreshed) {
-      if (variable != nullptr) densities.*variable = core::TextToNumber(density.Text());
+      if (variable != nullptr) StoreDensity(main, densities, variable);
     }
   } else {
     density.SetText(core::SteelDensityText);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/number.h"
 #include "forms/declared_controls.h"
 #include "model/window.h"
 
@@ -18,6 +19,15 @@ struct DensityVariables {
   double SphereDensity = 0;
 };
 
+// Stores the density that 密度 of the main window shows now (g/cm³) into `copy` and returns it:
+// the one way the strip's density is read, by a computation right before it uses it and by the
+// page rules when a page is shown.
+inline double StoreDensity(const model::Window& main, DensityVariables& densities,
+                           double DensityVariables::*copy) {
+  densities.*copy = core::TextToNumber(main.Get("密度").Text());
+  return densities.*copy;
+}
+
 struct PageContext {
   model::Window& window;
   model::PageRef page;
@@ -31,6 +41,11 @@ class PageControls : public DeclaredControls {
       : DeclaredControls(context.window, context.page), densities(context.densities) {}
 
   DensityVariables& densities;
+
+  // The density the strip shows now, stored into this page's `copy` first (StoreDensity).
+  double ReadDensity(double DensityVariables::*copy) {
+    return StoreDensity(GetWindow(), densities, copy);
+  }
 };
 
 // Declares a page's controls on its page of 选择夹1; the window keeps them.

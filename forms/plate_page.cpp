@@ -150,8 +150,7 @@ void SwitchOff(Control& field) {
 // Content-changed of 普板厚, 普板宽, 普板长 and 普板面积.
 void RecomputePlainPlate(PlatePage& page) {
   using core::TextToNumber;
-  double& density = page.densities.PlateDensity;
-  density = TextToNumber(page.GetWindow().Get("密度").Text());
+  const double density = page.ReadDensity(&DensityVariables::PlateDensity);
   if (page.普板长宽模式.Checked()) {
     const double t = TextToNumber(page.普板厚.Text());
     const double b = TextToNumber(page.普板宽.Text());

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/mass_per_metre.h"
 #include "calc/rect_tube.h"
 #include "core/number.h"
 #include "data/rail_table.h"
@@ -90,14 +89,6 @@ void UpdateRectTubeArea(RectTubePage& page) {
   page.矩形面积.SetText(core::NumberToText(area.areaInCm2));
 }
 
-// Content-changed of 矩形面积: the mass per metre of the area as shown, at the density shown now.
-void UpdateRectTubeMassPerMetre(RectTubePage& page) {
-  double& density = page.densities.RectTubeDensity;
-  density = core::TextToNumber(page.GetWindow().Get("密度").Text());
-  const double area = core::TextToNumber(page.矩形面积.Text());
-  page.矩形单重.SetText(core::NumberToText(calc::MassPerMetreAtDensity(area, density)));
-}
-
 // Item-selected of 轨道表: the rail's mass per metre (its write gives the total for the length
 // typed), then its height. Nothing is emptied first: the length stays.
 void SelectRail(RectTubePage& page) {
@@ -146,7 +137,10 @@ void BuildRectTubePage(PageContext& context) {
   RectTubePage& page = DeclarePage<RectTubePage>(context);
   for (Control* size : {&page.矩形高, &page.矩形宽, &page.矩形厚})
     size->On(Event::ContentChanged, [&page] { UpdateRectTubeArea(page); });
-  page.矩形面积.On(Event::ContentChanged, [&page] { UpdateRectTubeMassPerMetre(page); });
+  page.矩形面积.On(Event::ContentChanged, [&page] {
+    UpdateMassPerMetreAtDensity(page, &DensityVariables::RectTubeDensity, page.矩形面积,
+                                page.矩形单重);
+  });
   BindTotalMass(page.矩形单重, page.矩形长度, page.矩形重量, {&page.矩形单重, &page.矩形长度});
   page.轨道表.SetItems(RailItems());
   page.轨道表.On(Event::ItemSelected, [&page] { SelectRail(page); });
