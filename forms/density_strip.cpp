@@ -3,6 +3,7 @@
 #include "core/number.h"
 #include "data/material_density_table.h"
 #include "forms/page_rules.h"
+#include "forms/table_list.h"
 #include "model/desktop.h"
 
 namespace forms {
@@ -27,9 +28,9 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
 }
 
 void ChooseMaterialDensity(model::Window& main) {
-  const int item = main.Get("密度框").CurrentItem();
-  if (item < 0 || item >= static_cast<int>(data::MaterialDensityTable.size())) return;
-  main.Get("密度").SetText(data::MaterialDensityTable[item].density);
+  const auto rows = data::ViewRows(data::MaterialDensityTable);
+  if (const data::CatalogueRowView* material = ChosenRow(main.Get("密度框"), rows))
+    main.Get("密度").SetText(material->values[0]);
 }
 
 }  // namespace forms

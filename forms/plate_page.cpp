@@ -1,6 +1,8 @@
 #include "forms/plate_page.h"
 
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "calc/plate.h"
@@ -8,6 +10,7 @@
 #include "data/checker_plate_tables.h"
 #include "forms/control_declarations.h"
 #include "forms/shared_handlers.h"
+#include "forms/table_list.h"
 
 namespace forms {
 
@@ -255,25 +258,17 @@ void ClearCheckerPlate(PlatePage& page) {
 // SelectDiamondPlate): empties the pattern's fields and the plate, then shows the chosen row.
 // Nothing is recomputed: the plate's inputs are empty.
 void SelectCheckerPlateRow(PlatePage& page, const PatternControls& pattern,
-                           const PatternTable& table) {
+                           std::span<const data::CatalogueRowView> rows) {
   pattern.height.SetText("");
   pattern.unitMass.SetText("");
   page.花纹宽.SetText("");
   page.花纹长.SetText("");
   page.花纹面积.SetText("");
   page.花纹重量.SetText("");
-  for (int row = 0; row < static_cast<int>(table.size()); ++row) {
-    if (pattern.list.CurrentItem() != row) continue;
-    pattern.height.SetText(table[row].values[0]);
-    pattern.unitMass.SetText(table[row].values[1]);
+  if (const data::CatalogueRowView* row = ChosenRow(pattern.list, rows)) {
+    pattern.height.SetText(row->values[0]);
+    pattern.unitMass.SetText(row->values[1]);
   }
-}
-
-std::vector<std::string> Thicknesses(const PatternTable& table) {
-  std::vector<std::string> items;
-  for (const auto& row : table)
-    items.emplace_back(row.designation);
-  return items;
 }
 
 }  // namespace
@@ -292,10 +287,11 @@ void BuildPlatePage(PageContext& context) {
   const auto patterns = page.Patterns();
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const PatternControls& pattern = *patterns[i];
-    const PatternTable& table = *kPatternTables[i];
-    pattern.list.SetItems(Thicknesses(table));
-    pattern.list.On(Event::ItemSelected,
-                    [&page, &pattern, &table] { SelectCheckerPlateRow(page, pattern, table); });
+    std::vector<data::CatalogueRowView> rows = data::ViewRows(*kPatternTables[i]);
+    ShowRows(pattern.list, rows);
+    pattern.list.On(Event::ItemSelected, [&page, &pattern, rows = std::move(rows)] {
+      SelectCheckerPlateRow(page, pattern, rows);
+    });
   }
   for (Control* field : {&page.普板厚, &page.普板宽, &page.普板长, &page.普板面积, &page.花纹宽,
                          &page.花纹长, &page.花纹面积}) {
