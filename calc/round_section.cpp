@@ -7,8 +7,6 @@ namespace calc {
 
 using core::S;
 
-namespace {}  // namespace
-
 // Plain double arithmetic below rounds each operation to double; the runs go through the core
 // helpers, which round once at their end. The order of the operations is part of the result.
 

@@ -1,8 +1,8 @@
 #pragma once
-// Round bar, round tube and T section from their dimensions in mm: the working areas in mm², the
-// area shown in cm² and the mass per metre in kg/m. Each function returning a double gives the
-// value a field shows (write it with core::NumberToText); the mass per metre takes the area as
-// shown, read back from its field.
+// Round bar, round tube and T section from their dimensions in mm: the working areas in mm² and
+// the area in cm². Each function returning a double gives the value a field shows (write it with
+// core::NumberToText). Their mass per metre comes from the area as shown, through
+// calc/mass_per_metre.h.
 
 namespace calc {
 
