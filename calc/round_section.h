@@ -6,7 +6,7 @@
 
 namespace calc {
 
-// Area in cm² of a round bar of diameter d (mm), πd²/4 cut to three decimals.
+// Area in cm² of a round bar of diameter d (mm), πd²/4 rounded to three decimals.
 double RoundBarArea(double d);
 
 // The round tube's working values, held in single precision: each is stored as soon as it is
@@ -21,7 +21,7 @@ struct RoundTubeWorkingValues {
 // The wall is not checked against the diameter: a negative inner radius still counts squared.
 RoundTubeWorkingValues ComputeRoundTube(double d, double t);
 
-// Area in cm² of the tube: outer less inner area, cut to three decimals.
+// Area in cm² of the tube: outer less inner area, rounded to three decimals.
 double RoundTubeArea(const RoundTubeWorkingValues& values);
 
 // T section sizes in mm as read from the fields.
@@ -44,7 +44,7 @@ struct TSectionWorkingValues {
 // The four working values for these sizes, computed in the order of the members.
 TSectionWorkingValues ComputeTSection(const TSectionDimensions& sizes);
 
-// Area in cm²: flange + web − overlap + two fillets, cut to three decimals.
+// Area in cm²: flange + web − overlap + two fillets, rounded to three decimals.
 double TSectionArea(const TSectionWorkingValues& values);
 
 }  // namespace calc

@@ -22,7 +22,7 @@ void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre)
 void UpdateMassPerMetreAtDensity(PageControls& page, double DensityVariables::*density,
                                  model::Control& area, model::Control& massPerMetre);
 
-// Writes the total mass in kg (kg/m × m × 1000, cut to three decimals) into `total`.
+// Writes the total mass in kg (kg/m × m × 1000, rounded to three decimals) into `total`.
 void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total);
 // Binds UpdateTotalMass to content-changed of each trigger (a length field, and on some pages
 // the mass-per-metre field too).
