@@ -1,6 +1,7 @@
 #include "forms/plate_page.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -145,9 +146,22 @@ using PatternTable = std::array<data::CatalogueRow<2>, 10>;
 constexpr std::array<const PatternTable*, 3> kPatternTables{
     &data::RoundBeanPlateTable, &data::LentilPlateTable, &data::DiamondPlateTable};
 
-void SwitchOff(Control& field) {
-  field.SetReadOnly(true);
-  field.SetBackground(kSwitchedOff);
+// A mode switch turns fields off as read-only on a grey ground: every field's read-only first,
+// then every ground, the order all four switches write in. Each switch enables or disables the
+// fields at its own point, so that stays with the switch.
+void SwitchOff(std::initializer_list<Control*> fields) {
+  for (Control* field : fields)
+    field->SetReadOnly(true);
+  for (Control* field : fields)
+    field->SetBackground(kSwitchedOff);
+}
+
+// The reverse: editable again on white, in the same order.
+void SwitchOn(std::initializer_list<Control*> fields) {
+  for (Control* field : fields)
+    field->SetReadOnly(false);
+  for (Control* field : fields)
+    field->SetBackground(model::kWhite);
 }
 
 // Content-changed of 普板厚, 普板宽, 普板长 and 普板面积.
@@ -187,12 +201,8 @@ void RecomputeCheckerPlate(PlatePage& page) {
 
 // Click of 普板面积模式: the area is in force, width and length are switched off and emptied.
 void SelectPlainPlateAreaMode(PlatePage& page) {
-  page.普板长.SetReadOnly(true);
-  page.普板宽.SetReadOnly(true);
-  page.普板长.SetBackground(kSwitchedOff);
-  page.普板宽.SetBackground(kSwitchedOff);
-  page.普板面积.SetReadOnly(false);
-  page.普板面积.SetBackground(model::kWhite);
+  SwitchOff({&page.普板长, &page.普板宽});
+  SwitchOn({&page.普板面积});
   page.普板长.SetEnabled(false);
   page.普板宽.SetEnabled(false);
   page.普板面积.SetEnabled(true);
@@ -202,27 +212,20 @@ void SelectPlainPlateAreaMode(PlatePage& page) {
 
 // Click of 普板长宽模式: width and length are in force, the area is switched off and emptied.
 void SelectPlainPlateSizeMode(PlatePage& page) {
-  page.普板长.SetReadOnly(false);
-  page.普板宽.SetReadOnly(false);
-  page.普板长.SetBackground(model::kWhite);
-  page.普板宽.SetBackground(model::kWhite);
+  SwitchOn({&page.普板长, &page.普板宽});
   page.普板长.SetEnabled(true);
   page.普板宽.SetEnabled(true);
   page.普板面积.SetEnabled(false);
-  SwitchOff(page.普板面积);
+  SwitchOff({&page.普板面积});
   page.普板面积.SetText("");
 }
 
 // Click of 花纹面积模式; unlike the plain plate, the fields are emptied halfway, length first.
 void SelectCheckerPlateAreaMode(PlatePage& page) {
-  page.花纹长.SetReadOnly(true);
-  page.花纹宽.SetReadOnly(true);
-  page.花纹长.SetBackground(kSwitchedOff);
-  page.花纹宽.SetBackground(kSwitchedOff);
+  SwitchOff({&page.花纹长, &page.花纹宽});
   page.花纹长.SetText("");
   page.花纹宽.SetText("");
-  page.花纹面积.SetReadOnly(false);
-  page.花纹面积.SetBackground(model::kWhite);
+  SwitchOn({&page.花纹面积});
   page.花纹长.SetEnabled(false);
   page.花纹宽.SetEnabled(false);
   page.花纹面积.SetEnabled(true);
@@ -230,11 +233,8 @@ void SelectCheckerPlateAreaMode(PlatePage& page) {
 
 // Click of 花纹长宽模式.
 void SelectCheckerPlateSizeMode(PlatePage& page) {
-  page.花纹长.SetReadOnly(false);
-  page.花纹宽.SetReadOnly(false);
-  page.花纹长.SetBackground(model::kWhite);
-  page.花纹宽.SetBackground(model::kWhite);
-  SwitchOff(page.花纹面积);
+  SwitchOn({&page.花纹长, &page.花纹宽});
+  SwitchOff({&page.花纹面积});
   page.花纹面积.SetText("");
   page.花纹长.SetEnabled(true);
   page.花纹宽.SetEnabled(true);
