@@ -17,9 +17,8 @@ void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   density.SetEnabled(rule.open);
   chooser.SetEnabled(rule.open);
   if (rule.open) {
-    for (double DensityVariables::*variable : rule.refreshed) {
-      if (variable != nullptr) StoreDensity(main, densities, variable);
-    }
+    for (double DensityVariables::*copy : rule.refreshed)
+      StoreDensity(main, densities, copy);
   } else {
     density.SetText(core::SteelDensityText);
     chooser.SetCurrentItem(0);

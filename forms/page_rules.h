@@ -3,6 +3,7 @@
 // rule that ApplyPageRules applies when the page is shown.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "forms/page_context.h"
@@ -17,8 +18,9 @@ struct PageRule {
   std::string_view hint;     // in red while the pointer rests on the tab
   PageBuilder build;
   bool open;  // open: the density strip is usable and keeps its density; fixed: reset to steel
-  std::array<double DensityVariables::*, 2> refreshed;  // in order; nullptr ends the list
-  std::string_view focusTarget;                         // the control that gets the focus
+  // The page's copies of the density, refreshed in this order when the page is shown.
+  std::span<double DensityVariables::*const> refreshed;
+  std::string_view focusTarget;  // the control that gets the focus
 };
 
 // One row per page, by the current page of 选择夹1 counted from 0.
