@@ -10,7 +10,11 @@
 
 namespace forms {
 
-// Copies of the density shown in 密度 (g/cm³), one per group of computations that reads it.
+// Copies of the density shown in 密度 (g/cm³), one per group of computations at the chosen
+// density. Each computation stores 密度 into its copy right before it uses it, so the page
+// rules' refresh on showing a page is never read, and no copy is read apart from the store just
+// made. They stay as the record of the density each group last worked with: the decimal-comma
+// test reads them to see every material's text arrive exactly.
 struct DensityVariables {
   double PlateDensity = 0;
   double RectTubeDensity = 0;
