@@ -10,7 +10,7 @@ namespace forms {
 
 void ApplyPageRules(model::Window& main, DensityVariables& densities) {
   const int page = main.Get("选择夹1").CurrentPage();
-  if (page < 0 || page >= static_cast<int>(PageRules.size())) return;
+  if (page < 0 || page >= kPageCount) return;
   const PageRule& rule = PageRules[page];
   model::Control& density = main.Get("密度");
   model::Control& chooser = main.Get("密度框");

@@ -78,7 +78,7 @@ void BuildMainWindow(Window& main) {
                             .geometry = {0, 0, 494, 278},
                             .tabStop = true,
                             .pageArea = {2, 44, 490, 232}});
-  for (int i = 0; i < static_cast<int>(PageRules.size()); ++i) {
+  for (int i = 0; i < kPageCount; ++i) {
     const PageRule& page = PageRules[i];
     tabs.AddPage({std::string(page.caption), std::string(page.hint)});
     PageContext context{main, {&tabs, i}, densities};
