@@ -25,8 +25,9 @@ struct CSectionWorkingValues {
 // The four working values for these sizes, computed in the order of the members.
 CSectionWorkingValues ComputeCSection(const LippedSectionDimensions& sizes);
 
-// Area in cm²: web + lips + flanges, each measured to the outside, less the four corner squares
-// that two of them share; cut to three decimals.
+// Area in cm²: web, lips and flanges each run over its full outside length, so every bend is
+// counted twice; taking off the four t × t corner squares counts it once. Rounded to three
+// decimals.
 double CSectionArea(const CSectionWorkingValues& values);
 
 // The Z section's working values in mm², single precision like the C section's.
@@ -40,7 +41,7 @@ struct ZSectionWorkingValues {
 // The four working values for these sizes, computed in the order of the members.
 ZSectionWorkingValues ComputeZSection(const LippedSectionDimensions& sizes);
 
-// Area in cm²: web + flanges + lips less one corner square, cut to three decimals. For the same
+// Area in cm²: web + flanges + lips less one corner square, rounded to three decimals. For the same
 // sizes it is larger than the C section's area by t².
 double ZSectionArea(const ZSectionWorkingValues& values);
 

@@ -15,7 +15,7 @@ struct RectTubeWorkingValues {
 
 struct RectTubeArea {
   RectTubeWorkingValues working;
-  double areaInCm2 = 0;  // cut to three decimals, as the area field shows it
+  double areaInCm2 = 0;  // rounded to three decimals, as the area field shows it
 };
 
 // The working values in the order of the members, then the area from them.

@@ -7,8 +7,6 @@ namespace calc {
 
 using core::S;
 
-namespace {}  // namespace
-
 // Plain double arithmetic below rounds each operation to double; the runs go through the core
 // helpers, which round once at their end. The order of the operations is part of the result.
 
@@ -43,7 +41,7 @@ TSectionWorkingValues ComputeTSection(const TSectionDimensions& p) {
   v.TSectionFlangeArea = S(p.b * p.t);
   v.TSectionWebArea = S(p.h * p.tw);
   v.TSectionOverlapArea = S(p.t * p.tw);
-  // The square of side r less its quarter circle.
+  // A fillet fills the r × r corner outside the quarter circle of radius r.
   const double square = p.r * p.r;
   const double quarterCircle = core::ProductRun(p.r, p.r, core::Pi) / 4;
   v.TSectionFilletArea = S(square - quarterCircle);

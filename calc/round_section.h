@@ -1,12 +1,12 @@
 #pragma once
-// Round bar, round tube and T section from their dimensions in mm: the working areas in mm², the
-// area shown in cm² and the mass per metre in kg/m. Each function returning a double gives the
-// value a field shows (write it with core::NumberToText); the mass per metre takes the area as
-// shown, read back from its field.
+// Round bar, round tube and T section from their dimensions in mm: the working areas in mm² and
+// the area in cm². Each function returning a double gives the value a field shows (write it with
+// core::NumberToText). Their mass per metre comes from the area as shown, through
+// calc/mass_per_metre.h.
 
 namespace calc {
 
-// Area in cm² of a round bar of diameter d (mm), πd²/4 cut to three decimals.
+// Area in cm² of a round bar of diameter d (mm), πd²/4 rounded to three decimals.
 double RoundBarArea(double d);
 
 // The round tube's working values, held in single precision: each is stored as soon as it is
@@ -21,30 +21,30 @@ struct RoundTubeWorkingValues {
 // The wall is not checked against the diameter: a negative inner radius still counts squared.
 RoundTubeWorkingValues ComputeRoundTube(double d, double t);
 
-// Area in cm² of the tube: outer less inner area, cut to three decimals.
+// Area in cm² of the tube: outer less inner area, rounded to three decimals.
 double RoundTubeArea(const RoundTubeWorkingValues& values);
 
 // T section sizes in mm as read from the fields.
 struct TSectionDimensions {
-  double h = 0;   // height, top of the flange to the foot of the web
-  double b = 0;   // flange width
-  double tw = 0;  // web thickness
-  double t = 0;   // flange thickness
-  double r = 0;   // root radius
+  double h = 0;   // overall depth, flange included
+  double b = 0;   // across the flange
+  double tw = 0;  // web
+  double t = 0;   // flange
+  double r = 0;   // fillet between web and flange
 };
 
 // The T section's working values in mm², held in single precision like the round tube's.
 struct TSectionWorkingValues {
   float TSectionFlangeArea = 0;   // b × t
   float TSectionWebArea = 0;      // h × tw, the web over the full height
-  float TSectionOverlapArea = 0;  // t × tw, the part of the web inside the flange
-  float TSectionFilletArea = 0;   // r² − πr²/4, one root fillet
+  float TSectionOverlapArea = 0;  // t × tw, counted in both flange and web
+  float TSectionFilletArea = 0;   // r² − πr²/4, one of the two fillets
 };
 
 // The four working values for these sizes, computed in the order of the members.
 TSectionWorkingValues ComputeTSection(const TSectionDimensions& sizes);
 
-// Area in cm²: flange + web − overlap + two fillets, cut to three decimals.
+// Area in cm²: flange + web − overlap + two fillets, rounded to three decimals.
 double TSectionArea(const TSectionWorkingValues& values);
 
 }  // namespace calc

@@ -22,8 +22,7 @@ WeldedHWorkingValues ComputeWeldedH(WeldedHMode mode, const WeldedHDimensions& p
   }
   v.WeldedHFilletSquare = S(p.r * p.r);
   v.WeldedHFilletCircle = S(core::ProductRun(p.r, p.r, core::Pi) / 4);
-  // At each of the four web-to-flange junctions the weld fills the corner of r × r outside
-  // the quarter circle of radius r.
+  // Four fillets, one on each side of the web at each flange: r × r less a quarter circle.
   const double fillets = (static_cast<double>(v.WeldedHFilletSquare) - v.WeldedHFilletCircle) * 4;
   v.WeldedHArea = S(core::SumRun(v.WeldedHFlangeArea, v.WeldedHWebArea, fillets));
   return v;

@@ -1,6 +1,6 @@
 #pragma once
-// Welded (built-up) H section from its plate sizes: the working areas in mm², the area in cm²
-// and the mass per metre in kg/m at the density of steel.
+// Welded H section built up from plates: the working areas in mm², then the area in cm² and the
+// steel mass in kg/m, both truncated where every other section rounds.
 
 namespace calc {
 
@@ -33,10 +33,10 @@ struct WeldedHWorkingValues {
 // The five working values for these plates, computed in the order of the members.
 WeldedHWorkingValues ComputeWeldedH(WeldedHMode mode, const WeldedHDimensions& plates);
 
-// The area shown in cm²: whole mm² / 100, so at most two decimals, cut rather than rounded.
+// The area shown in cm²: whole mm² / 100, so at most two decimals, truncated.
 double WeldedHAreaInCm2(float area);
 
-// The mass per metre in kg/m from the single-precision area in mm², cut to three decimals.
+// The mass per metre in kg/m from the single-precision area in mm², truncated to three decimals.
 double WeldedHMassPerMetre(float area);
 
 }  // namespace calc

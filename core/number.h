@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between field texts and reals, the fixed-decimal cuts, and the tolerant
+// Conversions between field texts and reals, rounding to fixed decimals, and the tolerant
 // comparisons shared by every page.
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #pragma once
-// Built-in catalogue of hot-rolled H sections (series HM, HN, HW, HP), stored as printed in the
-// handbook. Every row holds h, b, tw, t, r in mm, the cross-section area in cm² and the mass per
-// metre in kg/m, in that order.
+// The H-section rows behind page 1, for HM, HN, HW and HP, each text kept exactly as printed.
+// A row's seven values, in order: h, b, tw, t and r (mm), area (cm²), mass (kg/m).
 
 #include <array>
 #include <string_view>

@@ -1,17 +1,13 @@
 #pragma once
-// Materials of the density chooser: item caption and the density text in g/cm³ it writes.
-// Item 0 is the heading, which stands for steel.
+// Materials of the density chooser: the item's caption, and as its one value the density text in
+// g/cm³ that choosing it writes. Item 0 is the heading, which stands for steel.
 
 #include <array>
-#include <string_view>
+
+#include "data/catalogue_row.h"
 
 namespace data {
 
-struct MaterialDensityRow {
-  std::string_view caption;
-  std::string_view density;
-};
-
-extern const std::array<MaterialDensityRow, 17> MaterialDensityTable;
+extern const std::array<CatalogueRow<1>, 17> MaterialDensityTable;
 
 }  // namespace data

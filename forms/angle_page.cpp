@@ -88,12 +88,7 @@ struct AnglePage : PageControls {
   Control& 计算长度L = Add(LengthField("计算长度L", {326, 168, 110, 21}));
   Control& 计算长度L单位 = Add(Label("计算长度L单位", {440, 171, 16, 16}, "m"));
   Control& 重量总计L标签 = Add(Label("重量总计L标签", {264, 203, 60, 16}, "重量总计："));
-  Control& 重量总计L = Add({.name = "重量总计L",
-                            .kind = Kind::EditBox,
-                            .geometry = {326, 200, 110, 21},
-                            .textColor = model::kRed,
-                            .tabStop = true,
-                            .readOnly = true});
+  Control& 重量总计L = Add(TabStopTotalField("重量总计L", {326, 200, 110, 21}));
   Control& 重量总计L单位 = Add(Label("重量总计L单位", {440, 203, 20, 16}, "Kg"));
 };
 

@@ -67,12 +67,7 @@ struct ChannelPage : PageControls {
   Control& 计算长度C = Add(LengthField("计算长度C", {252, 164, 96, 21}));
   Control& 计算长度C单位 = Add(Label("计算长度C单位", {352, 167, 16, 16}, "m"));
   Control& 重量总计C标签 = Add(Label("重量总计C标签", {192, 199, 60, 16}, "重量总计："));
-  Control& 重量总计C = Add({.name = "重量总计C",
-                            .kind = Kind::EditBox,
-                            .geometry = {252, 196, 96, 21},
-                            .textColor = model::kRed,
-                            .tabStop = true,
-                            .readOnly = true});
+  Control& 重量总计C = Add(TabStopTotalField("重量总计C", {252, 196, 96, 21}));
   Control& 重量总计C单位 = Add(Label("重量总计C单位", {352, 199, 20, 16}, "Kg"));
 };
 

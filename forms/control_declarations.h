@@ -1,6 +1,6 @@
 #pragma once
 // Short forms of the control declarations every page repeats, so that a page's control table
-// reads as its layout. Colours and states follow the handbook's conventions: input fields are
+// reads as its layout. Colours and states are the same on every page: input fields are
 // blue on white and tab stops, length fields red on white with at most 10 characters, result
 // fields read-only on the platform's ground.
 
@@ -53,6 +53,14 @@ constexpr model::ControlSpec ResultField(std::string_view name, model::Rect geom
           .geometry = geometry,
           .textColor = textColor,
           .readOnly = true};
+}
+
+// The total mass of the rolled-section pages (I-beams, channels, angles): a red result that,
+// unlike the other results, the Tab key stops at.
+constexpr model::ControlSpec TabStopTotalField(std::string_view name, model::Rect geometry) {
+  model::ControlSpec declared = ResultField(name, geometry, model::kRed);
+  declared.tabStop = true;
+  return declared;
 }
 
 }  // namespace forms

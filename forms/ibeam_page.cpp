@@ -64,12 +64,7 @@ struct IBeamPage : PageControls {
   Control& 计算长度I = Add(LengthField("计算长度I", {252, 164, 96, 21}));
   Control& 计算长度I单位 = Add(Label("计算长度I单位", {352, 167, 16, 16}, "m"));
   Control& 重量总计I标签 = Add(Label("重量总计I标签", {192, 199, 60, 16}, "重量总计："));
-  Control& 重量总计I = Add({.name = "重量总计I",
-                            .kind = Kind::EditBox,
-                            .geometry = {252, 196, 96, 21},
-                            .textColor = model::kRed,
-                            .tabStop = true,
-                            .readOnly = true});
+  Control& 重量总计I = Add(TabStopTotalField("重量总计I", {252, 196, 96, 21}));
   Control& 重量总计I单位 = Add(Label("重量总计I单位", {352, 199, 20, 16}, "Kg"));
 };
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "forms/shared_handlers.h"
+#include "forms/table_list.h"
 #include "model/window.h"
 
 namespace forms {
@@ -15,14 +15,6 @@ using model::Control;
 using model::Event;
 
 namespace {
-
-// The designations of a table, in table order, as its list box shows them.
-std::vector<std::string> Designations(const std::vector<data::CatalogueRowView>& rows) {
-  std::vector<std::string> items;
-  for (const data::CatalogueRowView& row : rows)
-    items.emplace_back(row.designation);
-  return items;
-}
 
 // A row with more texts than fields would write past the fields: a programming error in a
 // page's declaration, stopped before any user could meet it.
@@ -43,7 +35,7 @@ ListPair::ListPair(ListPairControls controls) : m_controls(std::move(controls)) 
   for (ListSide which : {ListSide::First, ListSide::Second}) {
     ListPairSide& side = At(which);
     CheckWidths(side);
-    side.list.SetItems(Designations(side.rows));
+    ShowRows(side.list, side.rows);
     side.radio.On(Event::Click, [this, which] { Switch(which); });
     side.list.On(Event::ItemSelected, [this, which] { Choose(which); });
   }
@@ -67,11 +59,10 @@ void ListPair::Switch(ListSide side) {
 void ListPair::Choose(ListSide which) {
   EmptyFields();
   const ListPairSide& side = At(which);
-  const int item = side.list.CurrentItem();
-  if (item < 0 || static_cast<std::size_t>(item) >= side.rows.size()) return;
-  const data::CatalogueRowView& row = side.rows[static_cast<std::size_t>(item)];
-  for (std::size_t i = 0; i < row.values.size(); ++i)
-    side.targets[i]->SetText(row.values[i]);
+  const data::CatalogueRowView* row = ChosenRow(side.list, side.rows);
+  if (row == nullptr) return;
+  for (std::size_t i = 0; i < row->values.size(); ++i)
+    side.targets[i]->SetText(row->values[i]);
 }
 
 void ListPair::EmptyFields() {

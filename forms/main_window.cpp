@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/number.h"
 #include "data/material_density_table.h"
@@ -12,6 +11,7 @@
 #include "forms/page_rules.h"
 #include "forms/rect_tube_page.h"
 #include "forms/round_section_page.h"
+#include "forms/table_list.h"
 
 namespace forms {
 
@@ -69,13 +69,6 @@ struct BottomStrip : DeclaredControls {
   Control& 时钟1 = Add({.name = "时钟1", .kind = Kind::Timer, .periodMs = 100});
 };
 
-std::vector<std::string> MaterialCaptions() {
-  std::vector<std::string> captions;
-  for (const auto& row : data::MaterialDensityTable)
-    captions.emplace_back(row.caption);
-  return captions;
-}
-
 void BuildMainWindow(Window& main) {
   auto& densities = main.Keep(std::make_shared<DensityVariables>());
 
@@ -85,7 +78,7 @@ void BuildMainWindow(Window& main) {
                             .geometry = {0, 0, 494, 278},
                             .tabStop = true,
                             .pageArea = {2, 44, 490, 232}});
-  for (int i = 0; i < static_cast<int>(PageRules.size()); ++i) {
+  for (int i = 0; i < kPageCount; ++i) {
     const PageRule& page = PageRules[i];
     tabs.AddPage({std::string(page.caption), std::string(page.hint)});
     PageContext context{main, {&tabs, i}, densities};
@@ -93,7 +86,7 @@ void BuildMainWindow(Window& main) {
   }
 
   BottomStrip& strip = Declare<BottomStrip>(main);
-  strip.密度框.SetItems(MaterialCaptions());
+  ShowRows(strip.密度框, data::ViewRows(data::MaterialDensityTable));
   strip.密度框.SetCurrentItem(0);
 
   tabs.On(Event::PageChanged, [&main, &densities] { ApplyPageRules(main, densities); });

@@ -1,6 +1,6 @@
 #pragma once
-// MainWindow: the tab control 选择夹1 with the eleven pages, and the bottom strip (keep-on-top
-// switch, density strip, contact link, clock line, exit button).
+// MainWindow: the tab control 选择夹1 with one page per row of PageRules, and the bottom strip
+// (keep-on-top switch, density strip, contact link, clock line, exit button).
 
 #include <string_view>
 

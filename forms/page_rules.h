@@ -1,11 +1,24 @@
 #pragma once
-// The eleven pages of 选择夹1, one row each: what the tab shows, how the page is built, and the
-// rule that ApplyPageRules applies when the page is shown.
+// The pages of 选择夹1, one row each: what the tab shows, how the page is built, and the rule that
+// ApplyPageRules applies when the page is shown. The rows are the one place that says how many
+// pages there are.
 
 #include <array>
+#include <span>
 #include <string_view>
 
+#include "forms/angle_page.h"
+#include "forms/calculator_page.h"
+#include "forms/channel_page.h"
+#include "forms/cz_section_page.h"
+#include "forms/h_section_page.h"
+#include "forms/ibeam_page.h"
 #include "forms/page_context.h"
+#include "forms/plate_page.h"
+#include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
+#include "forms/sphere_page.h"
+#include "forms/welded_h_page.h"
 
 namespace forms {
 
@@ -17,11 +30,39 @@ struct PageRule {
   std::string_view hint;     // in red while the pointer rests on the tab
   PageBuilder build;
   bool open;  // open: the density strip is usable and keeps its density; fixed: reset to steel
-  std::array<double DensityVariables::*, 2> refreshed;  // in order; nullptr ends the list
-  std::string_view focusTarget;                         // the control that gets the focus
+  // The page's copies of the density, refreshed in this order when the page is shown.
+  std::span<double DensityVariables::*const> refreshed;
+  std::string_view focusTarget;  // the control that gets the focus
 };
 
+// The density copies of the pages with an open strip.
+namespace density_copies {
+inline constexpr double DensityVariables::*Plate[] = {&DensityVariables::PlateDensity};
+inline constexpr double DensityVariables::*RectTube[] = {&DensityVariables::RectTubeDensity};
+inline constexpr double DensityVariables::*RoundSection[] = {&DensityVariables::RoundBarDensity,
+                                                             &DensityVariables::RoundTubeDensity};
+inline constexpr double DensityVariables::*Sphere[] = {&DensityVariables::SphereDensity};
+}  // namespace density_copies
+
 // One row per page, by the current page of 选择夹1 counted from 0.
-extern const std::array<PageRule, 11> PageRules;
+inline constexpr auto PageRules = std::to_array<PageRule>({
+    {"热轧H型钢", "热轧H型钢截面特性及重量计算", BuildHSectionPage, false, {}, "规格"},
+    {"焊接H型钢", "焊接H型钢截面特性及重量计算", BuildWeldedHPage, false, {}, "高度1"},
+    {"热轧工字钢", "热轧工字钢截面特性及重量计算", BuildIBeamPage, false, {}, "计算长度I"},
+    {"热轧 槽钢", "热轧槽钢截面特性及重量计算", BuildChannelPage, false, {}, "计算长度C"},
+    {"热轧 角钢", "热轧角钢截面特性及重量计算", BuildAnglePage, false, {}, "计算长度L"},
+    {"钢板、花纹钢板", "钢板及花纹钢板重量计算", BuildPlatePage, true, density_copies::Plate,
+     "普板厚"},
+    {"矩形管及钢轨", "矩形管、钢轨截面特性及重量计算", BuildRectTubePage, true,
+     density_copies::RectTube, "矩形高"},
+    {"圆管、圆钢、T型钢", "圆管、圆钢、T型钢截面特性及重量计算", BuildRoundSectionPage, true,
+     density_copies::RoundSection, "钢D"},
+    {"C、Z型钢", "C、Z型钢截面特性及重量计算", BuildCZSectionPage, false, {}, "C高"},
+    {"表达式计算器", "直角三角形运算、表达式计算器", BuildCalculatorPage, false, {}, "计算式"},
+    {"球体计算", "球体重量计算及手册简介", BuildSpherePage, true, density_copies::Sphere, "球直径"},
+});
+
+// The number of pages of 选择夹1.
+inline constexpr int kPageCount = static_cast<int>(PageRules.size());
 
 }  // namespace forms

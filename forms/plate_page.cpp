@@ -1,6 +1,9 @@
 #include "forms/plate_page.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "calc/plate.h"
@@ -8,6 +11,7 @@
 #include "data/checker_plate_tables.h"
 #include "forms/control_declarations.h"
 #include "forms/shared_handlers.h"
+#include "forms/table_list.h"
 
 namespace forms {
 
@@ -142,16 +146,28 @@ using PatternTable = std::array<data::CatalogueRow<2>, 10>;
 constexpr std::array<const PatternTable*, 3> kPatternTables{
     &data::RoundBeanPlateTable, &data::LentilPlateTable, &data::DiamondPlateTable};
 
-void SwitchOff(Control& field) {
-  field.SetReadOnly(true);
-  field.SetBackground(kSwitchedOff);
+// A mode switch turns fields off as read-only on a grey ground: every field's read-only first,
+// then every ground, the order all four switches write in. Each switch enables or disables the
+// fields at its own point, so that stays with the switch.
+void SwitchOff(std::initializer_list<Control*> fields) {
+  for (Control* field : fields)
+    field->SetReadOnly(true);
+  for (Control* field : fields)
+    field->SetBackground(kSwitchedOff);
+}
+
+// The reverse: editable again on white, in the same order.
+void SwitchOn(std::initializer_list<Control*> fields) {
+  for (Control* field : fields)
+    field->SetReadOnly(false);
+  for (Control* field : fields)
+    field->SetBackground(model::kWhite);
 }
 
 // Content-changed of 普板厚, 普板宽, 普板长 and 普板面积.
 void RecomputePlainPlate(PlatePage& page) {
   using core::TextToNumber;
-  double& density = page.densities.PlateDensity;
-  density = TextToNumber(page.GetWindow().Get("密度").Text());
+  const double density = page.ReadDensity(&DensityVariables::PlateDensity);
   if (page.普板长宽模式.Checked()) {
     const double t = TextToNumber(page.普板厚.Text());
     const double b = TextToNumber(page.普板宽.Text());
@@ -185,12 +201,8 @@ void RecomputeCheckerPlate(PlatePage& page) {
 
 // Click of 普板面积模式: the area is in force, width and length are switched off and emptied.
 void SelectPlainPlateAreaMode(PlatePage& page) {
-  page.普板长.SetReadOnly(true);
-  page.普板宽.SetReadOnly(true);
-  page.普板长.SetBackground(kSwitchedOff);
-  page.普板宽.SetBackground(kSwitchedOff);
-  page.普板面积.SetReadOnly(false);
-  page.普板面积.SetBackground(model::kWhite);
+  SwitchOff({&page.普板长, &page.普板宽});
+  SwitchOn({&page.普板面积});
   page.普板长.SetEnabled(false);
   page.普板宽.SetEnabled(false);
   page.普板面积.SetEnabled(true);
@@ -200,27 +212,20 @@ void SelectPlainPlateAreaMode(PlatePage& page) {
 
 // Click of 普板长宽模式: width and length are in force, the area is switched off and emptied.
 void SelectPlainPlateSizeMode(PlatePage& page) {
-  page.普板长.SetReadOnly(false);
-  page.普板宽.SetReadOnly(false);
-  page.普板长.SetBackground(model::kWhite);
-  page.普板宽.SetBackground(model::kWhite);
+  SwitchOn({&page.普板长, &page.普板宽});
   page.普板长.SetEnabled(true);
   page.普板宽.SetEnabled(true);
   page.普板面积.SetEnabled(false);
-  SwitchOff(page.普板面积);
+  SwitchOff({&page.普板面积});
   page.普板面积.SetText("");
 }
 
 // Click of 花纹面积模式; unlike the plain plate, the fields are emptied halfway, length first.
 void SelectCheckerPlateAreaMode(PlatePage& page) {
-  page.花纹长.SetReadOnly(true);
-  page.花纹宽.SetReadOnly(true);
-  page.花纹长.SetBackground(kSwitchedOff);
-  page.花纹宽.SetBackground(kSwitchedOff);
+  SwitchOff({&page.花纹长, &page.花纹宽});
   page.花纹长.SetText("");
   page.花纹宽.SetText("");
-  page.花纹面积.SetReadOnly(false);
-  page.花纹面积.SetBackground(model::kWhite);
+  SwitchOn({&page.花纹面积});
   page.花纹长.SetEnabled(false);
   page.花纹宽.SetEnabled(false);
   page.花纹面积.SetEnabled(true);
@@ -228,11 +233,8 @@ void SelectCheckerPlateAreaMode(PlatePage& page) {
 
 // Click of 花纹长宽模式.
 void SelectCheckerPlateSizeMode(PlatePage& page) {
-  page.花纹长.SetReadOnly(false);
-  page.花纹宽.SetReadOnly(false);
-  page.花纹长.SetBackground(model::kWhite);
-  page.花纹宽.SetBackground(model::kWhite);
-  SwitchOff(page.花纹面积);
+  SwitchOn({&page.花纹长, &page.花纹宽});
+  SwitchOff({&page.花纹面积});
   page.花纹面积.SetText("");
   page.花纹长.SetEnabled(true);
   page.花纹宽.SetEnabled(true);
@@ -256,25 +258,17 @@ void ClearCheckerPlate(PlatePage& page) {
 // SelectDiamondPlate): empties the pattern's fields and the plate, then shows the chosen row.
 // Nothing is recomputed: the plate's inputs are empty.
 void SelectCheckerPlateRow(PlatePage& page, const PatternControls& pattern,
-                           const PatternTable& table) {
+                           std::span<const data::CatalogueRowView> rows) {
   pattern.height.SetText("");
   pattern.unitMass.SetText("");
   page.花纹宽.SetText("");
   page.花纹长.SetText("");
   page.花纹面积.SetText("");
   page.花纹重量.SetText("");
-  for (int row = 0; row < static_cast<int>(table.size()); ++row) {
-    if (pattern.list.CurrentItem() != row) continue;
-    pattern.height.SetText(table[row].values[0]);
-    pattern.unitMass.SetText(table[row].values[1]);
+  if (const data::CatalogueRowView* row = ChosenRow(pattern.list, rows)) {
+    pattern.height.SetText(row->values[0]);
+    pattern.unitMass.SetText(row->values[1]);
   }
-}
-
-std::vector<std::string> Thicknesses(const PatternTable& table) {
-  std::vector<std::string> items;
-  for (const auto& row : table)
-    items.emplace_back(row.designation);
-  return items;
 }
 
 }  // namespace
@@ -293,10 +287,11 @@ void BuildPlatePage(PageContext& context) {
   const auto patterns = page.Patterns();
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const PatternControls& pattern = *patterns[i];
-    const PatternTable& table = *kPatternTables[i];
-    pattern.list.SetItems(Thicknesses(table));
-    pattern.list.On(Event::ItemSelected,
-                    [&page, &pattern, &table] { SelectCheckerPlateRow(page, pattern, table); });
+    std::vector<data::CatalogueRowView> rows = data::ViewRows(*kPatternTables[i]);
+    ShowRows(pattern.list, rows);
+    pattern.list.On(Event::ItemSelected, [&page, &pattern, rows = std::move(rows)] {
+      SelectCheckerPlateRow(page, pattern, rows);
+    });
   }
   for (Control* field : {&page.普板厚, &page.普板宽, &page.普板长, &page.普板面积, &page.花纹宽,
                          &page.花纹长, &page.花纹面积}) {

@@ -1,15 +1,14 @@
 #include "forms/rect_tube_page.h"
 
-#include <string>
 #include <vector>
 
-#include "calc/mass_per_metre.h"
 #include "calc/rect_tube.h"
 #include "core/number.h"
 #include "data/rail_table.h"
 #include "forms/control_declarations.h"
 #include "forms/main_window.h"
 #include "forms/shared_handlers.h"
+#include "forms/table_list.h"
 
 namespace forms {
 
@@ -78,6 +77,8 @@ struct RectTubePage : PageControls {
   Control& 标签124 = Add(Label("标签124", {432, 208, 20, 16}, "Kg"));
 
   calc::RectTubeWorkingValues values{};
+  // The rows of 轨道表, as the list shows them.
+  const std::vector<data::CatalogueRowView> rails = data::ViewRows(data::RailTable);
 };
 
 // Content-changed of 矩形高, 矩形宽 and 矩形厚: the area, whose write runs the rest of the chain.
@@ -90,21 +91,12 @@ void UpdateRectTubeArea(RectTubePage& page) {
   page.矩形面积.SetText(core::NumberToText(area.areaInCm2));
 }
 
-// Content-changed of 矩形面积: the mass per metre of the area as shown, at the density shown now.
-void UpdateRectTubeMassPerMetre(RectTubePage& page) {
-  double& density = page.densities.RectTubeDensity;
-  density = core::TextToNumber(page.GetWindow().Get("密度").Text());
-  const double area = core::TextToNumber(page.矩形面积.Text());
-  page.矩形单重.SetText(core::NumberToText(calc::MassPerMetreAtDensity(area, density)));
-}
-
 // Item-selected of 轨道表: the rail's mass per metre (its write gives the total for the length
 // typed), then its height. Nothing is emptied first: the length stays.
 void SelectRail(RectTubePage& page) {
-  for (int row = 0; row < static_cast<int>(data::RailTable.size()); ++row) {
-    if (page.轨道表.CurrentItem() != row) continue;
-    page.轨道单重.SetText(data::RailTable[row].values[0]);
-    page.钢轨高度.SetText(data::RailTable[row].values[1]);
+  if (const data::CatalogueRowView* rail = ChosenRow(page.轨道表, page.rails)) {
+    page.轨道单重.SetText(rail->values[0]);
+    page.钢轨高度.SetText(rail->values[1]);
   }
 }
 
@@ -116,13 +108,6 @@ void OpenRectTubeTable(RectTubePage& page) {
 // Click of 按钮1 of the chart.
 void CloseRectTubeTable(model::Window& window) {
   CloseReferenceWindow(window);
-}
-
-std::vector<std::string> RailItems() {
-  std::vector<std::string> items;
-  for (const auto& row : data::RailTable)
-    items.emplace_back(row.designation);
-  return items;
 }
 
 // The size chart fills the window above its exit button.
@@ -146,9 +131,12 @@ void BuildRectTubePage(PageContext& context) {
   RectTubePage& page = DeclarePage<RectTubePage>(context);
   for (Control* size : {&page.矩形高, &page.矩形宽, &page.矩形厚})
     size->On(Event::ContentChanged, [&page] { UpdateRectTubeArea(page); });
-  page.矩形面积.On(Event::ContentChanged, [&page] { UpdateRectTubeMassPerMetre(page); });
+  page.矩形面积.On(Event::ContentChanged, [&page] {
+    UpdateMassPerMetreAtDensity(page, &DensityVariables::RectTubeDensity, page.矩形面积,
+                                page.矩形单重);
+  });
   BindTotalMass(page.矩形单重, page.矩形长度, page.矩形重量, {&page.矩形单重, &page.矩形长度});
-  page.轨道表.SetItems(RailItems());
+  ShowRows(page.轨道表, page.rails);
   page.轨道表.On(Event::ItemSelected, [&page] { SelectRail(page); });
   BindTotalMass(page.轨道单重, page.轨道长度, page.轨道重量, {&page.轨道单重, &page.轨道长度});
   page.矩管.On(Event::DoubleClick, [&page] { OpenRectTubeTable(page); });

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "calc/mass_per_metre.h"
 #include "calc/round_section.h"
 #include "core/number.h"
 #include "forms/control_declarations.h"
@@ -17,8 +16,9 @@ using model::Kind;
 
 namespace {
 
-// Three groups side by side, each its sketch over its fields: dimensions, area, mass per
-// metre, length, total. The T section's five sizes stand in a column beside its sketch.
+// Three group boxes side by side. Bar and tube put the sketch on top and run their fields down
+// beneath it (sizes, area, kg/m, length, total); the T group sets its five sizes in a column to
+// the right of its sketch.
 struct RoundSectionPage : PageControls {
   using PageControls::PageControls;
 
@@ -106,29 +106,23 @@ struct RoundSectionPage : PageControls {
 
   calc::RoundTubeWorkingValues roundTube{};
   calc::TSectionWorkingValues tSection{};
-
-  double Density() const { return core::TextToNumber(GetWindow().Get("密度").Text()); }
 };
 
-// Content-changed of 钢D: the area, then the mass per metre from the area as shown.
+// Content-changed of 钢D: the area, then the mass per metre from the area as shown. The area
+// fields carry no handler of their own, so this operation takes the chain's next step itself.
 void UpdateRoundBarArea(RoundSectionPage& page) {
-  page.densities.RoundBarDensity = page.Density();
   page.钢面积.SetText(core::NumberToText(calc::RoundBarArea(core::TextToNumber(page.钢D.Text()))));
-  const double area = core::TextToNumber(page.钢面积.Text());
-  page.钢单重.SetText(
-      core::NumberToText(calc::MassPerMetreAtDensity(area, page.densities.RoundBarDensity)));
+  UpdateMassPerMetreAtDensity(page, &DensityVariables::RoundBarDensity, page.钢面积, page.钢单重);
 }
 
 // Content-changed of 圆管D and 圆管t.
 void UpdateRoundTubeArea(RoundSectionPage& page) {
   using core::TextToNumber;
-  page.densities.RoundTubeDensity = page.Density();
   page.roundTube =
       calc::ComputeRoundTube(TextToNumber(page.圆管D.Text()), TextToNumber(page.圆管t.Text()));
   page.圆管面积.SetText(core::NumberToText(calc::RoundTubeArea(page.roundTube)));
-  const double area = TextToNumber(page.圆管面积.Text());
-  page.圆管单重.SetText(
-      core::NumberToText(calc::MassPerMetreAtDensity(area, page.densities.RoundTubeDensity)));
+  UpdateMassPerMetreAtDensity(page, &DensityVariables::RoundTubeDensity, page.圆管面积,
+                              page.圆管单重);
 }
 
 // Content-changed of the five T-section sizes: the area, whose write runs the rest of the chain.
@@ -161,7 +155,7 @@ struct RoundTubeTable : DeclaredControls {
                           .geometry = {0, 0, 450, 450},
                           .visible = false,
                           .image = "round_tube_page3"});
-  // The usual delivery lengths of hot-rolled and welded tubes, three lines.
+  // Three lines on the lengths in which tubes are commonly supplied.
   Control& 标签1 = Add({.name = "标签1",
                         .kind = Kind::Label,
                         .geometry = {4, 451, 236, 40},

@@ -22,6 +22,13 @@ void UpdateSteelMassPerMetre(Control& area, Control& massPerMetre) {
   massPerMetre.SetText(core::NumberToText(calc::SteelMassPerMetre(a)));
 }
 
+void UpdateMassPerMetreAtDensity(PageControls& page, double DensityVariables::*density,
+                                 Control& area, Control& massPerMetre) {
+  const double d = page.ReadDensity(density);
+  const double a = core::TextToNumber(area.Text());
+  massPerMetre.SetText(core::NumberToText(calc::MassPerMetreAtDensity(a, d)));
+}
+
 void UpdateTotalMass(Control& massPerMetre, Control& length, Control& total) {
   const double m = core::TextToNumber(massPerMetre.Text());
   const double l = core::TextToNumber(length.Text());

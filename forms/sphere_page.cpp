@@ -101,15 +101,12 @@ struct SpherePage : PageControls {
   calc::HollowSphereRadii hollowRadii{};
 };
 
-// Every sphere operation first takes the density that 密度 shows now (g/cm³).
-double StoreSphereDensity(SpherePage& page) {
-  page.densities.SphereDensity = core::TextToNumber(page.GetWindow().Get("密度").Text());
-  return page.densities.SphereDensity;
-}
+// The spheres' copy of the density: every sphere operation first reads the strip into it.
+constexpr double DensityVariables::*kSphereDensity = &DensityVariables::SphereDensity;
 
 // Content-changed of 球直径.
 void UpdateSolidSphereVolume(SpherePage& page) {
-  StoreSphereDensity(page);
+  page.ReadDensity(kSphereDensity);
   page.SolidSphereRadius = calc::SolidSphereRadius(core::TextToNumber(page.球直径.Text()));
   // 球体积's own handler fills 球重量 before this write returns.
   page.球体积.SetText(core::NumberToText(calc::SolidSphereVolume(page.SolidSphereRadius)));
@@ -117,14 +114,14 @@ void UpdateSolidSphereVolume(SpherePage& page) {
 
 // Content-changed of 球体积: the mass from the stored radius, not from the volume shown.
 void UpdateSolidSphereMass(SpherePage& page) {
-  const double density = StoreSphereDensity(page);
+  const double density = page.ReadDensity(kSphereDensity);
   page.球重量.SetText(core::NumberToText(calc::SolidSphereMass(page.SolidSphereRadius, density)));
 }
 
 // Outer and inner radius from the diameter and the wall as the fields hold them now, then the
 // volume of material, whose handler fills the mass.
 void ComputeHollowSphere(SpherePage& page) {
-  StoreSphereDensity(page);
+  page.ReadDensity(kSphereDensity);
   page.hollowRadii = calc::ComputeHollowSphereRadii(core::TextToNumber(page.空心球直径.Text()),
                                                     core::TextToNumber(page.空心球厚.Text()));
   page.空心球体积.SetText(core::NumberToText(calc::HollowSphereVolume(page.hollowRadii)));
@@ -166,7 +163,7 @@ void CheckHollowSphereWall(SpherePage& page) {
 
 // Content-changed of 空心球体积: the mass from the stored radii.
 void UpdateHollowSphereMass(SpherePage& page) {
-  const double density = StoreSphereDensity(page);
+  const double density = page.ReadDensity(kSphereDensity);
   page.空心球重量.SetText(core::NumberToText(calc::HollowSphereMass(page.hollowRadii, density)));
 }
 

@@ -137,7 +137,7 @@ calc::WeldedHDimensions ReadPlates(const WeldedHPage& page) {
 }
 
 // Content-changed of 横截面积1: the mass per metre from the working area, not from the shown
-// text, which is already cut to two decimals.
+// text, which is already truncated to two decimals.
 void UpdateWeldedHMassPerMetre(WeldedHPage& page) {
   page.理论重量1.SetText(core::NumberToText(calc::WeldedHMassPerMetre(page.values.WeldedHArea)));
 }

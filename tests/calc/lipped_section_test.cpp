@@ -47,7 +47,7 @@ const CSectionCase kCSectionCases[] = {
     {"C160x60", {160, 60, 20, 3}, {480, 120, 360, 36}, 6, "9.24", "7.253", "43.518"},
     {"C250x75", {250, 75, 20, 3}, {750, 120, 450, 36}, 6, "12.84", "10.079", "60.474"},
     {"C250x75Over12m", {250, 75, 20, 3}, {750, 120, 450, 36}, 12, "12.84", "10.079", "120.948"},
-    // Rounded to nearest; dropping the fraction would show the total 25.619.
+    // Rounded to nearest; truncating would show the total 25.619.
     {"C140x50RoundsToNearest", {140, 50, 20, 2}, {280, 80, 200, 16}, 6, "5.44", "4.27", "25.62"},
     {"FlangeNarrowerThanThickness",
      {100, 2, 20, 3},
@@ -98,7 +98,7 @@ const ZSectionCase kZSectionCases[] = {
     {"Z250x75", {250, 75, 20, 3}, {750, 432, 120, 9}, 6, "12.93", "10.15", "60.9"},
     {"Z250x75Over12m", {250, 75, 20, 3}, {750, 432, 120, 9}, 12, "12.93", "10.15", "121.8"},
     // 931.25 mm² × 10 = 9312.5 exactly: the half goes to the even 9312. Rounded to nearest;
-    // dropping the fractions would show 7.309 and 43.854.
+    // truncating would show 7.309 and 43.854.
     {"Z200x70HalfToEven", {200, 70, 20, 2.5}, {500, 337.5, 100, 6.25}, 6, "9.312", "7.31", "43.86"},
     // b < t makes the flange term negative; it enters the sum as it comes.
     {"FlangeNarrowerThanThickness",

@@ -52,7 +52,7 @@ const PlainPlateCase kPlainCases[] = {
      .h = "2000",
      .density = "2.71",
      .expected = "54.2"},
-    // x = 73593.75 g goes to the nearest gram; dropping the fraction would show 73.593.
+    // x = 73593.75 g goes to the nearest gram; truncating would show 73.593.
     {.name = "Size3x1250x2500RoundsToNearest",
      .mode = Mode::Size,
      .t = "3",
@@ -94,7 +94,7 @@ const PlainPlateCase kPlainCases[] = {
      .h = "6000",
      .expected = "-706.5"},
     {.name = "NegativeArea", .mode = Mode::Area, .t = "10", .area = "-90000", .expected = "-706.5"},
-    // -0.00785 g cuts to 0 grams, shown without a sign.
+    // -0.00785 g rounds to 0 grams, shown without a sign.
     {.name = "SmallNegativeShowsZero",
      .mode = Mode::Size,
      .t = "-1",

@@ -35,11 +35,11 @@ void PrintTo(const RectTubeCase& c, std::ostream* os) {
 }
 
 const RectTubeCase kCases[] = {
-    // 8917.6 g/m goes to the nearest gram; dropping the fraction would show 8.917 and 53.502.
+    // 8917.6 g/m goes to the nearest gram; truncating would show 8.917 and 53.502.
     {"Tube100x50x4", "100", "50", "4", "7.85", "6", {800, 400, 64}, "11.36", "8.918", "53.508"},
     {"Tube100x100x5", "100", "100", "5", "7.85", "6", {1000, 1000, 100}, "19", "14.915", "89.49"},
     // The stored 452.1 is 452.100006103515625, so x = 5946.00006103515625; with the partial
-    // areas in double it would be 5945.999999999999, which a cut dropping the fraction shows
+    // areas in double it would be 5945.999999999999, which truncation would show
     // as 5.945.
     {"SinglePrecisionSide",
      "150.7",

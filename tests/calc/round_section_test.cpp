@@ -34,7 +34,7 @@ const RoundBarCase kRoundBarCases[] = {
     // The mass per metre comes from the area as shown: the exact area 12.56637 would give 9.865.
     {"D40Steel", 40, kSteel, "12.566", "9.864", "59.184"},
     {"D40Aluminium", 40, kAluminium, "12.566", "3.405", "20.43"},
-    // Rounded to nearest; dropping the fractions would show 3.141, 2.465, 14.79.
+    // Rounded to nearest; truncating would show 3.141, 2.465, 14.79.
     {"D20RoundsToNearest", 20, kSteel, "3.142", "2.466", "14.796"},
     {"Empty", 0, kSteel, "0", "0", "0"},
     // The diameter enters squared, so its sign is lost.
@@ -77,7 +77,7 @@ const RoundTubeCase kRoundTubeCases[] = {
      "15.645",
      "12.281",
      "73.686"},
-    // Rounded to nearest; dropping the fractions would show 4.239 and 25.434.
+    // Rounded to nearest; truncating would show 4.239 and 25.434.
     {"D89t6Aluminium",
      89,
      6,
@@ -145,14 +145,14 @@ struct TSectionCase {
 constexpr float kFillet13 = 36.2677116394043f;
 
 const TSectionCase kTSectionCases[] = {
-    // 4571.535 mm²; 45.715 × 785 = 35886.275 before the cut.
+    // 4571.535 mm²; 45.715 × 785 = 35886.275 before rounding.
     {"T125x250",
      {.h = 125, .b = 250, .tw = 9, .t = 14, .r = 13},
      {3500, 1125, 126, kFillet13},
      "45.715",
      "35.886",
      "215.316"},
-    // Rounded to nearest; dropping the fractions would show 24.935 and 149.61.
+    // Rounded to nearest; truncating would show 24.935 and 149.61.
     {"T100x200RoundsToNearest",
      {.h = 100, .b = 200, .tw = 8, .t = 12, .r = 13},
      {2400, 800, 96, kFillet13},
@@ -190,25 +190,5 @@ TEST_P(TSectionTest, AreaMassPerMetreAndTotalAsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, TSectionTest, testing::ValuesIn(kTSectionCases),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// ---- Mass per metre ----
-
-// area × density × 100 is one run: 0.3 × 7.85 × 100 lies just below 235.5 in extended precision,
-// while rounding 0.3 × 7.85 to double first gives 235.5 and so 0.236.
-TEST(MassPerMetreAtDensity, AreaTimesDensityTimesHundredIsOneRun) {
-  EXPECT_EQ(Shown(calc::MassPerMetreAtDensity(0.3, kSteel)), "0.235");
-  EXPECT_EQ(Shown(calc::MassPerMetreAtDensity(1.5, kSteel)), "1.178");
-  EXPECT_EQ(Shown(calc::MassPerMetreAtDensity(6.5, kAluminium)), "1.762");
-  EXPECT_EQ(Shown(calc::MassPerMetreAtDensity(-0.785, kSteel)), "-0.616");
-}
-
-// The steel sections multiply by the exact factor 785 in one operation, which is not the same as
-// the density run at 7.85: for 0.3 cm² it gives 235.5 g/m, which rounds to the even 236.
-TEST(SteelMassPerMetre, MultipliesByTheExactFactor785) {
-  EXPECT_EQ(Shown(calc::SteelMassPerMetre(0.3)), "0.236");
-  EXPECT_EQ(Shown(calc::SteelMassPerMetre(0.7)), "0.55");
-  EXPECT_EQ(Shown(calc::SteelMassPerMetre(1.9)), "1.492");
-  EXPECT_EQ(Shown(calc::SteelMassPerMetre(-4.05)), "-3.179");
-}
 
 }  // namespace

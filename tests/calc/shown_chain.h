@@ -17,7 +17,7 @@ inline double ReadBack(const std::string& text) {
   return core::TextToNumber(text);
 }
 
-// The total in kg for length m from the mass per metre as shown: kg/m × m × 1000 → g, cut.
+// The total in kg for length m from the mass per metre as shown: kg/m × m × 1000 → g, rounded.
 inline std::string ShownTotal(const std::string& massPerMetreText, double length) {
   return Shown(core::CutTo3(core::ProductRun(ReadBack(massPerMetreText), length, 1000)));
 }

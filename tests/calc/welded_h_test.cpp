@@ -96,17 +96,17 @@ TEST_P(WeldedHTest, ShownAreaAndMassPerMetreComeFromTheSinglePrecisionArea) {
 INSTANTIATE_TEST_SUITE_P(WorkedSections, WeldedHTest, testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The area is cut to whole mm², never rounded up: 2789.84 mm² is 27.89 cm², and 99.99 mm² is
+// The area is truncated to whole mm², never rounded up: 2789.84 mm² is 27.89 cm², and 99.99 mm² is
 // 0.99 cm², not 1.
-TEST(WeldedHAreaInCm2, CutsToWholeSquareMillimetres) {
+TEST(WeldedHAreaInCm2, TruncatesToWholeSquareMillimetres) {
   EXPECT_EQ(core::NumberToText(calc::WeldedHAreaInCm2(99.99f)), "0.99");
   EXPECT_EQ(core::NumberToText(calc::WeldedHAreaInCm2(1234.999f)), "12.34");
   EXPECT_EQ(core::NumberToText(calc::WeldedHAreaInCm2(-1234.999f)), "-12.34");
 }
 
-// mm² × 7.85 g/cm³ gives g/m, cut to whole grams: the shown 27.89 cm² would give 21.893 kg/m,
+// mm² × 7.85 g/cm³ gives g/m, truncated to whole grams: the shown 27.89 cm² would give 21.893 kg/m,
 // the working area gives 21.9.
-TEST(WeldedHMassPerMetre, CutsToWholeGramsPerMetre) {
+TEST(WeldedHMassPerMetre, TruncatesToWholeGramsPerMetre) {
   EXPECT_EQ(core::NumberToText(calc::WeldedHMassPerMetre(2789.0f)), "21.893");
   EXPECT_EQ(core::NumberToText(calc::WeldedHMassPerMetre(127.38f)), "0.999");
 }

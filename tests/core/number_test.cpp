@@ -14,7 +14,7 @@ using core::CutTo3;
 using core::NumberToText;
 using core::TextToNumber;
 
-// The total-mass formula every length field uses: kg/m × m × 1000 as one run, cut to grams.
+// The total-mass formula every length field uses: kg/m × m × 1000 as one run, rounded to grams.
 std::string TotalMassText(double massPerMetre, double length) {
   return NumberToText(CutTo3(core::ProductRun(massPerMetre, length, 1000)));
 }
@@ -22,7 +22,7 @@ std::string TotalMassText(double massPerMetre, double length) {
 TEST(TotalMass, FollowsTheExtendedPrecisionRun) {
   EXPECT_EQ(TotalMassText(8.917, 6), "53.502");  // plain double arithmetic would give 53.501
   EXPECT_EQ(TotalMassText(8.917, -2), "-17.834");
-  EXPECT_EQ(TotalMassText(21.4, 6), "128.4");  // x = 128399.99999999999, rounded, not cut
+  EXPECT_EQ(TotalMassText(21.4, 6), "128.4");  // x = 128399.99999999999, rounded, not truncated
   EXPECT_EQ(TotalMassText(0, 0), "0");
   EXPECT_EQ(TotalMassText(8.917, 0), "0");
 }

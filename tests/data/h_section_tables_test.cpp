@@ -1,5 +1,5 @@
 // Checks of the built-in hot-rolled H-section tables: their shape, the link between the
-// designation list and its sources, and values quoted by the handbook.
+// designation list and its sources, and spot checks of single rows.
 
 #include "data/h_section_tables.h"
 
@@ -185,19 +185,19 @@ TEST(HSectionTablesTest, HpRowsMatchTheirHwTwins) {
   }
 }
 
-// Values the handbook quotes, looked up as the page does: a nominal row by its text, a variant
-// row by its combo and its text.
-struct QuotedValues {
+// Spot checks of single rows against their printed texts, each row looked up as the page does:
+// a nominal row by its text, a variant row by its combo and its text.
+struct SpotCheck {
   const char* name;
   std::string_view designation;
   std::string_view combo;  // empty: a row of HNominalTable
   std::vector<std::pair<Column, std::string_view>> values;
 };
 
-class HSectionQuotedValuesTest : public testing::TestWithParam<QuotedValues> {};
+class HSectionSpotCheckTest : public testing::TestWithParam<SpotCheck> {};
 
-TEST_P(HSectionQuotedValuesTest, RowShowsTheQuotedTexts) {
-  const QuotedValues& c = GetParam();
+TEST_P(HSectionSpotCheckTest, RowHoldsTheCheckedTexts) {
+  const SpotCheck& c = GetParam();
   const data::CatalogueRow<7>* found = nullptr;
   int matches = 0;
   if (c.combo.empty()) {
@@ -223,32 +223,29 @@ std::vector<std::pair<Column, std::string_view>> Row(std::string_view h, std::st
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Handbook, HSectionQuotedValuesTest,
+    Rows, HSectionSpotCheckTest,
     testing::Values(
-        QuotedValues{"HM150x100", "HM150*100", "",
-                     Row("148", "100", "6", "9", "13", "27.25", "21.4")},
-        QuotedValues{"HN298x149", "HN298*149", "HN300",
-                     Row("298", "149", "5.5", "8", "16", "41.55", "32.6")},
-        QuotedValues{"HN200x100", "HN200*100", "HN200",
-                     Row("200", "100", "5.5", "8", "13", "27.57", "21.7")},
-        QuotedValues{"HM400x300Mass", "HM400*300", "", {{kMass, "107"}}},
-        QuotedValues{"HN100x50Mass", "HN100*50", "", {{kMass, "9.54"}}},
-        QuotedValues{"HN350x175Mass", "HN350*175", "HN350", {{kMass, "50"}}},
-        QuotedValues{"HP300x300Mass", "HP300*300", "HP300", {{kMass, "94.5"}}},
-        QuotedValues{"HW100x100Area", "HW100*100", "", {{kArea, "21.9"}}},
-        QuotedValues{"HW125x125Web", "HW125*125", "", {{kTw, "6.5"}}},
-        QuotedValues{"HM350x250", "HM350*250", "", {{kH, "350"}, {kArea, "101.5"}}},
-        QuotedValues{"HP200x200Width", "HP200*200", "", {{kB, "204"}}},
-        QuotedValues{
-            "HN912x302", "HN912*302", "HN900", {{kT, "24"}, {kArea, "364"}, {kMass, "286"}}},
-        QuotedValues{
-            "HN606x201", "HN606*201", "HN600", {{kTw, "11"}, {kT, "17"}, {kArea, "153.3"}}},
-        QuotedValues{"HN600x200", "HN600*200", "HN600", {{kTw, "11"}, {kT, "17"}}},
-        QuotedValues{"HW344x348Area", "HW344*348", "HW350", {{kArea, "146"}}},
-        QuotedValues{"HP502x465Area", "HP502*465", "HP500", {{kArea, "307"}}},
-        QuotedValues{"HP300x305Area", "HP300*305", "HP300", {{kArea, "135.4"}}},
-        QuotedValues{"HW300x305Area", "HW300*305", "HW300", {{kArea, "135.5"}}},
-        QuotedValues{"HW498x432", "HW498*432", "HW400", {{kH, "498"}, {kB, "432"}}}),
-    [](const testing::TestParamInfo<QuotedValues>& test) { return std::string(test.param.name); });
+        SpotCheck{"HM150x100", "HM150*100", "", Row("148", "100", "6", "9", "13", "27.25", "21.4")},
+        SpotCheck{"HN298x149", "HN298*149", "HN300",
+                  Row("298", "149", "5.5", "8", "16", "41.55", "32.6")},
+        SpotCheck{"HN200x100", "HN200*100", "HN200",
+                  Row("200", "100", "5.5", "8", "13", "27.57", "21.7")},
+        SpotCheck{"HM400x300Mass", "HM400*300", "", {{kMass, "107"}}},
+        SpotCheck{"HN100x50Mass", "HN100*50", "", {{kMass, "9.54"}}},
+        SpotCheck{"HN350x175Mass", "HN350*175", "HN350", {{kMass, "50"}}},
+        SpotCheck{"HP300x300Mass", "HP300*300", "HP300", {{kMass, "94.5"}}},
+        SpotCheck{"HW100x100Area", "HW100*100", "", {{kArea, "21.9"}}},
+        SpotCheck{"HW125x125Web", "HW125*125", "", {{kTw, "6.5"}}},
+        SpotCheck{"HM350x250", "HM350*250", "", {{kH, "350"}, {kArea, "101.5"}}},
+        SpotCheck{"HP200x200Width", "HP200*200", "", {{kB, "204"}}},
+        SpotCheck{"HN912x302", "HN912*302", "HN900", {{kT, "24"}, {kArea, "364"}, {kMass, "286"}}},
+        SpotCheck{"HN606x201", "HN606*201", "HN600", {{kTw, "11"}, {kT, "17"}, {kArea, "153.3"}}},
+        SpotCheck{"HN600x200", "HN600*200", "HN600", {{kTw, "11"}, {kT, "17"}}},
+        SpotCheck{"HW344x348Area", "HW344*348", "HW350", {{kArea, "146"}}},
+        SpotCheck{"HP502x465Area", "HP502*465", "HP500", {{kArea, "307"}}},
+        SpotCheck{"HP300x305Area", "HP300*305", "HP300", {{kArea, "135.4"}}},
+        SpotCheck{"HW300x305Area", "HW300*305", "HW300", {{kArea, "135.5"}}},
+        SpotCheck{"HW498x432", "HW498*432", "HW400", {{kH, "498"}, {kB, "432"}}}),
+    [](const testing::TestParamInfo<SpotCheck>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -35,7 +35,7 @@ const TriangleCase kCases[] = {
     {"RootIsRoundedNotCut", true, "2", "3", "3.606"},  // 3605.55… rounds to 3606
     {"NegativeLegCountsAsItsLength", true, "-3", "4", "5"},
     {"LargestThatFitsThirtyTwoBits", true, "2147483.647", "0", "2147483.647"},
-    // From here on r × 1000 does not fit 32 bits: the same cut through 64 bits, never wrapped.
+    // From here on r × 1000 does not fit 32 bits: the same rounding through 64 bits, never wrapped.
     {"SmallestBeyondThirtyTwoBits", true, "2147483.648", "0", "2147483.648"},
     {"FarBeyondThirtyTwoBits", true, "3000000", "4000000", "5000000"},
     {"InputTooLargeForADouble", true, std::string(400, '9'), "1", ""},

@@ -109,9 +109,10 @@ TEST_F(DecimalCommaLocaleTest, DensityStripReadsEveryMaterialExactly) {
   const auto& table = data::MaterialDensityTable;
   for (int item = 1; item < static_cast<int>(table.size()); ++item) {
     model::ChooseItem(main->Get("密度框"), item);
-    ASSERT_EQ(main->Get("密度").Text(), table[item].density);
+    ASSERT_EQ(main->Get("密度").Text(), table[item].values[0]);
     forms::ApplyPageRules(*main, read);
-    EXPECT_EQ(core::NumberToText(read.PlateDensity), table[item].density) << table[item].caption;
+    EXPECT_EQ(core::NumberToText(read.PlateDensity), table[item].values[0])
+        << table[item].designation;
   }
 }
 

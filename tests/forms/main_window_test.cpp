@@ -15,7 +15,7 @@ using support::MainWindowTest;
 
 TEST_F(MainWindowTest, TabsCarryTheirCaptionsAndHints) {
   const auto& pages = main->Get("选择夹1").Pages();
-  ASSERT_EQ(pages.size(), 11u);
+  ASSERT_EQ(static_cast<int>(pages.size()), forms::kPageCount);
   EXPECT_EQ(pages[0].caption, "热轧H型钢");
   EXPECT_EQ(pages[3].caption, "热轧 槽钢");
   EXPECT_EQ(pages[3].hint, "热轧槽钢截面特性及重量计算");

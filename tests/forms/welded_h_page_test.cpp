@@ -20,7 +20,8 @@ class WeldedHPageTest : public support::MainWindowTest {
  protected:
   WeldedHPageTest() { model::ShowPage(main->Get("选择夹1"), kWeldedHPage); }
 
-  void TypeCase1() {
+  // The symmetric 200 × 100 section, web 6, flanges 8, fillets 10, 6 m long.
+  void TypeSymmetric200x100() {
     for (const auto& [field, text] : {std::pair{"高度1", "200"},
                                       {"宽度1", "100"},
                                       {"腹板1", "6"},
@@ -79,7 +80,7 @@ TEST_F(WeldedHPageTest, DimensionChangeRestoresTheModeDisplay) {
 
 // With neither radio button on there is no mode, and a dimension change writes nothing.
 TEST_F(WeldedHPageTest, NoModeNoResults) {
-  TypeCase1();
+  TypeSymmetric200x100();
   main->Get("对称H框").SetChecked(false);
   model::TypeText(main->Get("高度1"), "4");
   EXPECT_EQ(main->Get("横截面积1").Text(), "27.89");
@@ -89,7 +90,7 @@ TEST_F(WeldedHPageTest, NoModeNoResults) {
 
 // The fields keep their texts while another page is shown; coming back moves only the focus.
 TEST_F(WeldedHPageTest, FieldsSurviveAPageChange) {
-  TypeCase1();
+  TypeSymmetric200x100();
   model::ShowPage(main->Get("选择夹1"), 5);
   model::ShowPage(main->Get("选择夹1"), kWeldedHPage);
   EXPECT_EQ(main->Get("高度1").Text(), "200");
