@@ -1,9 +1,9 @@
 // floor-window [--clock]: the least a Qt 6 Widgets program with the handbook's outline does at
 // start, as a yardstick for the handbook's start-up: a fixed 494 × 336 window at 50,50 holding a
-// tab widget with 11 tabs of 20 edit boxes each, and nothing else (default style and font, no
-// pictures, no timers, no data). With --clock it also shows a label with the local date and time
-// rewritten at every tick of a 100 ms timer: the least a window with the handbook's clock line
-// costs when idle.
+// tab widget with a tab for each of the handbook's pages, 20 edit boxes on each, and nothing else
+// (default style and font, no pictures, no timers, no data). With --clock it also shows a label
+// with the local date and time rewritten at every tick of a 100 ms timer: the least a window with
+// the handbook's clock line costs when idle.
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,11 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "forms/page_rules.h"
+
 namespace {
 
-constexpr int kWidth = 494;   // client area, pixels
-constexpr int kHeight = 336;  // client area, pixels
-constexpr int kTabs = 11;
+constexpr int kWidth = 494;               // client area, pixels
+constexpr int kHeight = 336;              // client area, pixels
+constexpr int kTabs = forms::kPageCount;  // a constant only: nothing of forms is linked
 constexpr int kEditsPerTab = 20;
 // Two columns of ten edit boxes, as a page of fields is laid out.
 constexpr int kRows = 10;
