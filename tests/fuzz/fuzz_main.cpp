@@ -40,13 +40,14 @@ const char* programName = "fuzz";
 std::atomic<long long> finishedActions{0};
 std::atomic<bool> done{false};
 
-void WriteReplay(std::uint64_t seed, long long action) {
+void WriteReplay(const Fuzzer& fuzzer, std::uint64_t seed) {
+  const Fuzzer::ReplayPoint replay = fuzzer.Replay(seed);
   WriteText(kStderr, "replay: ");
   WriteText(kStderr, programPath);
   WriteText(kStderr, " --seed ");
-  WriteNumber(kStderr, seed);
+  WriteNumber(kStderr, replay.seed);
   WriteText(kStderr, " --actions ");
-  WriteNumber(kStderr, static_cast<unsigned long long>(action));
+  WriteNumber(kStderr, static_cast<unsigned long long>(replay.actions));
   WriteText(kStderr, "\n");
 }
 
@@ -70,7 +71,7 @@ void ReportDeath(std::string_view what) {
   WriteNumber(kStderr, runningSeed.load());
   WriteText(kStderr, "\n");
   WriteLastActions(*fuzzer);
-  WriteReplay(runningSeed.load(), fuzzer->Actions());
+  WriteReplay(*fuzzer, runningSeed.load());
 }
 
 extern "C" void OnFatalSignal(int signal) {
@@ -109,7 +110,7 @@ void ReportViolation(const Fuzzer& fuzzer, std::uint64_t seed, const std::string
   std::fprintf(stderr, "%s: FAILED after action %lld of seed %llu:\n  %s\n", programName,
                fuzzer.Actions(), static_cast<unsigned long long>(seed), fault.c_str());
   WriteLastActions(fuzzer);
-  WriteReplay(seed, fuzzer.Actions());
+  WriteReplay(fuzzer, seed);
 }
 
 // Actions of one seed until the deadline or the action limit; false after a violation.

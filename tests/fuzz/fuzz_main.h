@@ -29,6 +29,15 @@ class Fuzzer {
   virtual const ActionLog& Log() const = 0;
   // How many times the run started afresh after the main window's exit.
   virtual int FreshStarts() const = 0;
+
+  // What replays the run up to the last action performed: a seed and a number of actions. A
+  // fuzzer that gives each fresh program a seed of its own names that program's seed and its
+  // actions alone, a shorter replay that depends on nothing before it.
+  struct ReplayPoint {
+    std::uint64_t seed;
+    long long actions;
+  };
+  virtual ReplayPoint Replay(std::uint64_t runSeed) const { return {runSeed, Actions()}; }
 };
 
 using FuzzerFactory = std::function<std::unique_ptr<Fuzzer>(std::uint64_t seed)>;

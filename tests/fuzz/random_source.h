@@ -13,6 +13,8 @@ class Random {
  public:
   explicit Random(std::uint64_t seed) : m_engine(seed) {}
 
+  // A whole draw, to seed another source from.
+  std::uint64_t Next() { return m_engine(); }
   // 0 to n - 1, for n > 0. The modulo bias is far below anything a run could notice.
   std::size_t Below(std::size_t n) { return static_cast<std::size_t>(m_engine() % n); }
   bool OneIn(std::size_t n) { return Below(n) == 0; }

@@ -139,7 +139,7 @@ struct EventFuzzer::Session {
 };
 
 EventFuzzer::EventFuzzer(std::uint64_t seed)
-    : m_random(seed), m_session(std::make_unique<Session>()) {
+    : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
@@ -158,15 +158,31 @@ void EventFuzzer::OpenUrl(const QUrl& url) {
   Note("# the link hands " + Str(url.toString()) + " to the desktop");
 }
 
+EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
+  return {m_programSeed, m_actions - m_programStart};
+}
+
+// What outlives a program in this process is put back as a new process has it: no button held,
+// an empty clipboard. A button still down is let go in the new window's corner, where nothing
+// stands; QTest then also leaves time enough that no press makes a double-click with an old one.
 void EventFuzzer::StartFresh() {
-  const core::LocalDateTime now = m_session->program.platform.now;
   m_session.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   m_session = std::make_unique<Session>();
-  m_session->program.platform.now = now;
-  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
+  QApplication::setActiveWindow(main);
+  const QPoint corner(main->width() - 1, main->height() - 1);
+  for (const Button& button : kButtons) {
+    if (QTestPrivate::qtestMouseButtons.testFlag(button.value)) {
+      QTest::mouseRelease(main->windowHandle(), button.value, {}, corner);
+    }
+  }
+  QApplication::clipboard()->clear();
+  m_programSeed = m_random.Next();
+  m_random = fuzz::Random(m_programSeed);
+  m_programStart = m_actions;
   ++m_freshStarts;
-  Note("# a fresh program and main window");
+  Note("# a fresh program and main window, seed " + std::to_string(m_programSeed));
 }
 
 std::string EventFuzzer::Step() {

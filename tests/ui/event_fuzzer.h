@@ -7,7 +7,10 @@
 // that opens is answered with one of its items or Escape. After every event the window must
 // show what the model holds (window_comparison.h), no window may be on the screen that the
 // model has not open, and the model must keep the invariants of tests/fuzz/invariants.h.
-// When the main window has been exited, the next event goes to a fresh program.
+// When the main window has been exited, the next event goes to a fresh program, which draws
+// from a seed of its own and starts as a new process does: a failure replays from the start of
+// its program, and Qt's few timers that run on real time have little time to tell the replay
+// from the run.
 
 #include <QObject>
 #include <QPoint>
@@ -35,6 +38,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   long long Actions() const override { return m_actions; }
   int FreshStarts() const override { return m_freshStarts; }
   const fuzz::ActionLog& Log() const override { return m_log; }
+  ReplayPoint Replay(std::uint64_t runSeed) const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +70,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   bool CloseByTitleBar();
 
   fuzz::Random m_random;
+  std::uint64_t m_programSeed;   // the seed the current program draws from
+  long long m_programStart = 0;  // the actions performed before it
   std::unique_ptr<Session> m_session;
   fuzz::ActionLog m_log;
   long long m_actions = 0;
