@@ -287,6 +287,12 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   Control* control = ControlOf(watched);
   if (control == nullptr) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::FocusIn && !m_movingFocus) {
+    // Qt gives the focus to the widget that holds the mouse, also when a page turned while a
+    // button was held has hidden it since: keys must not go where the user cannot see.
+    if (!static_cast<QWidget*>(watched)->isVisible()) {
+      TakeFocusFromHidden(static_cast<QWidget*>(watched));
+      return false;
+    }
     model::UserFocus(*control);
   } else if (event->type() == QEvent::KeyPress) {
     const int key = KeyCode(*static_cast<QKeyEvent*>(event));
@@ -355,9 +361,12 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       ApplyColours(control, widget);
       break;
     case Property::Visible:
-      // A widget made before its window is shown appears with it; one made later, on a page
-      // shown for the first time, is shown now.
-      if (!control.Visible() || widget->parentWidget()->isVisible()) {
+      // A widget never shown or hidden on purpose appears with its parent: one made before its
+      // window or page is on the screen needs no show of its own. One made on a page already on
+      // the screen is shown now, and one hidden before is shown even while its page is off the
+      // screen, so that it appears with the page.
+      if (!control.Visible() || widget->parentWidget()->isVisible() ||
+          widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         widget->setVisible(control.Visible());
       }
       break;
@@ -462,6 +471,17 @@ void Binding::FocusChanged(Control& control) {
   if (widget == nullptr) return;
   const QScopedValueRollback<bool> moving(m_movingFocus, true);
   widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The focus goes back to the control the model has it on, or nowhere.
+void Binding::TakeFocusFromHidden(QWidget* hidden) {
+  const QScopedValueRollback<bool> moving(m_movingFocus, true);
+  QWidget* held = m_desktop.Focus() != nullptr ? WidgetOf(*m_desktop.Focus()) : nullptr;
+  if (held != nullptr && held->isVisible()) {
+    held->setFocus(Qt::OtherFocusReason);
+  } else {
+    hidden->clearFocus();
+  }
 }
 
 void Binding::WindowRaised(model::Window& window) {

@@ -56,6 +56,7 @@ class Binding : public QObject, private model::Observer {
   void ApplyCurrentItem(const model::Control& control, QWidget* widget);
   void ApplyColours(const model::Control& control, QWidget* widget);
   void Watch(model::Control& control, QWidget* widget);
+  void TakeFocusFromHidden(QWidget* hidden);
 
   model::Desktop& m_desktop;
   std::map<const model::Window*, QPointer<QWidget>> m_windows;

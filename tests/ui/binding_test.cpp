@@ -265,6 +265,18 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
   EXPECT_GE(tabControls, 3);
 }
 
+// A control the model shows while its page is off the screen appears with the page, also one
+// that was hidden before (found by the event fuzzer).
+TEST_F(MainWindowBindingTest, ControlShownOnAHiddenPageAppearsWithThePage) {
+  Control& tabs = main->Get("选择夹1");
+  model::ShowPage(tabs, 1);  // the welded H, whose asymmetric sketch starts hidden
+  model::ShowPage(tabs, 0);
+  main->Get("不对称H").SetVisible(true);
+  model::ShowPage(tabs, 1);
+  EXPECT_FALSE(Widget("不对称H")->isHidden());
+  EXPECT_TRUE(Widget("不对称H")->isVisibleTo(binding.WidgetOf(*main)));
+}
+
 // The model lays each tab control's pages out below a fixed number of tab rows (its page area);
 // the widget wraps the tabs into as many rows as the window's font needs. Every tab must stand in
 // the band above the page area: a font that needs another row fails here, not on the screen.

@@ -360,6 +360,27 @@ TEST_F(RealInputTest, DoubleClickOnAnExitButtonClosesItsWindowOnce) {
   EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
 }
 
+// A button held on a list while the keyboard turns the page hides the list under the mouse; Qt
+// would give the list the focus at the next press of another button, and keys would go to a
+// list the user no longer sees.
+TEST_F(RealInputTest, APressHeldAcrossAPageTurnLeavesNoFocusOnTheHiddenPage) {
+  ShowPage(5);
+  auto* list = qobject_cast<QListWidget*>(Widget("圆豆板表"));
+  const QRect item = list->visualItemRect(list->item(1));
+  QTest::mousePress(MainScreen(), Qt::LeftButton, {},
+                    list->viewport()->mapTo(list->window(), item.center()));
+  ASSERT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  ASSERT_TRUE(TabBackTo(Get("选择夹1")));
+  Key(Qt::Key_Right);
+  ASSERT_EQ(FocusControl(), &Get("矩形高"));
+  QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, Centre(Widget("矩形宽")));
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  EXPECT_EQ(desktop.Focus(), &Get("矩形高"));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩形宽")));
+}
+
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in
 // the model, and the sum computes.
 TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
