@@ -286,14 +286,14 @@ void Binding::Watch(Control& control, QWidget* widget) {
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
   Control* control = ControlOf(watched);
   if (control == nullptr) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusIn && !m_movingFocus) {
-    // Qt gives the focus to the widget that holds the mouse, also when a page turned while a
-    // button was held has hidden it since: keys must not go where the user cannot see.
+  if (event->type() == QEvent::FocusIn) {
+    // Qt gives the focus back to a widget that had it, or to the widget that holds the mouse,
+    // also when a page turned since has hidden it: keys must not go where the user cannot see.
     if (!static_cast<QWidget*>(watched)->isVisible()) {
       TakeFocusFromHidden(static_cast<QWidget*>(watched));
       return false;
     }
-    model::UserFocus(*control);
+    if (!m_movingFocus) model::UserFocus(*control);
   } else if (event->type() == QEvent::KeyPress) {
     const int key = KeyCode(*static_cast<QKeyEvent*>(event));
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
