@@ -431,10 +431,11 @@ std::string EventFuzzer::Check() const {
     const std::size_t more = differences.size() - 1;
     return differences.front() + (more > 0 ? " (and " + std::to_string(more) + " more)" : "");
   }
-  if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible()) {
-    const model::Control* control = m_session->binding.ControlOf(focus);
-    return "the keys go to " + (control ? control->Name() : Str(focus->metaObject()->className())) +
-           ", which is not on the screen";
+  // Of the program's controls; the inside of a list's popup is Qt's own.
+  const QWidget* focus = QApplication::focusWidget();
+  if (const model::Control* control = m_session->binding.ControlOf(focus);
+      control != nullptr && !focus->isVisible()) {
+    return "the keys go to " + control->Name() + ", which is not on the screen";
   }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible() || IsQtsOwn(*top)) continue;
