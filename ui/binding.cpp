@@ -500,7 +500,12 @@ void Binding::TopmostChanged(model::Window& window) {
 
 void Binding::WindowDestroyed(model::Window& window) {
   for (const auto& control : window.Controls()) {
-    if (QWidget* widget = WidgetOf(*control)) m_controls.erase(widget);
+    // A click Qt has scheduled (a mnemonic's click comes 100 ms after the key) must not reach
+    // the control that is gone.
+    if (QWidget* widget = WidgetOf(*control)) {
+      widget->disconnect(this);
+      m_controls.erase(widget);
+    }
     m_widgets.erase(control.get());
     // The model's timer is gone: its widget timer must not tick into it again.
     if (const auto timer = m_timers.find(control.get()); timer != m_timers.end()) {

@@ -15,8 +15,10 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "forms/main_window.h"
@@ -379,6 +381,18 @@ TEST_F(RealInputTest, APressHeldAcrossAPageTurnLeavesNoFocusOnTheHiddenPage) {
   Key(Qt::Key_Down);
   EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
   QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩形宽")));
+}
+
+// A mnemonic presses its button a moment later. Alt+Q then Alt+A: the exit comes first and
+// destroys the window; the late click of 开始计算(&A) then reaches nothing.
+TEST_F(RealInputTest, AMnemonicsLateClickAfterTheExitReachesNothing) {
+  ShowPage(9);
+  Key(Qt::Key_Q, Qt::AltModifier);
+  Key(Qt::Key_A, Qt::AltModifier);
+  ASSERT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  QApplication::processEvents();  // both clicks fall due
+  EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
 }
 
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in
