@@ -425,19 +425,9 @@ bool ActionFuzzer::Focus() {
   return true;
 }
 
-// One tick of every timer of every open window; a tick that closes a window stops the round.
 bool ActionFuzzer::Tick() {
   Note("tick");
-  std::vector<Control*> timers;
-  for (const auto& window : Desktop().Windows()) {
-    for (const auto& control : window->Controls()) {
-      if (control->GetKind() == Kind::Timer) timers.push_back(control.get());
-    }
-  }
-  for (Control* timer : timers) {
-    if (!IsControlOfOpenWindow(Desktop(), timer)) break;
-    model::TimerTick(*timer);
-  }
+  TickEveryTimer(Desktop());
   return true;
 }
 

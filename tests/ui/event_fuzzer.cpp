@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "forms/main_window.h"
-#include "model/user_actions.h"
 #include "tests/fuzz/clock_moments.h"
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
@@ -141,7 +140,7 @@ struct EventFuzzer::Session {
 
 EventFuzzer::EventFuzzer(std::uint64_t seed)
     : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
-  TickClocks();
+  fuzz::TickEveryTimer(m_session->program.desktop);
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
@@ -171,7 +170,7 @@ void EventFuzzer::StartFresh() {
   m_session.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   m_session = std::make_unique<Session>();
-  TickClocks();
+  fuzz::TickEveryTimer(m_session->program.desktop);
   QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
   QApplication::setActiveWindow(main);
   const QPoint corner(main->width() - 1, main->height() - 1);
@@ -362,22 +361,11 @@ bool EventFuzzer::MoveClock() {
   core::LocalDateTime& now = m_session->program.platform.now;
   now = fuzz::RandomMoment(m_random);
   Note("now " + fuzz::MomentText(now));
-  TickClocks();
+  // The clock's timer runs on real time. A tick of its own when a program starts and when the
+  // clock moves makes the clock line and its tooltip, which decides whether the label lets the
+  // mouse through, the same whatever the pace of the run, and so in its replay.
+  fuzz::TickEveryTimer(m_session->program.desktop);
   return true;
-}
-
-// The clock's timer runs on real time. A tick of its own when a program starts and when the clock
-// moves makes the clock line and its tooltip, which decides whether the label lets the mouse
-// through, the same whatever the pace of the run, and so in its replay.
-void EventFuzzer::TickClocks() {
-  std::vector<model::Control*> timers;
-  for (const auto& window : m_session->program.desktop.Windows()) {
-    for (const auto& control : window->Controls()) {
-      if (control->GetKind() == model::Kind::Timer) timers.push_back(control.get());
-    }
-  }
-  for (model::Control* timer : timers)
-    model::TimerTick(*timer);
 }
 
 // The close button of a title bar; the main window's rarely, so that a run goes deep.

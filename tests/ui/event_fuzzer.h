@@ -67,7 +67,6 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   bool Type();
   bool Paste();
   bool MoveClock();
-  void TickClocks();
   bool CloseByTitleBar();
 
   fuzz::Random m_random;
