@@ -30,6 +30,13 @@ struct Rect {
   int height = 0;
 };
 
+// Whether `inner` lies wholly within `outer`.
+constexpr bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 enum class Kind {
   EditBox,
   DropDownList,

@@ -1,6 +1,8 @@
 #include "model/user_actions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 #include "model/desktop.h"
@@ -38,23 +40,19 @@ bool TakesInput(const Control& edit) {
   return edit.GetKind() == Kind::EditBox && edit.Enabled() && !edit.ReadOnly();
 }
 
-bool TakesFocusOnClick(Kind kind) {
-  return kind == Kind::PushButton || kind == Kind::RadioButton || kind == Kind::CheckBox ||
-         kind == Kind::DropDownList || kind == Kind::ListBox;
-}
-
 void CheckRadio(Control& radio) {
-  for (const auto& other : radio.GetWindow().Controls()) {
-    if (other.get() != &radio && other->GetKind() == Kind::RadioButton && other->Checked() &&
-        other->ParentTab() == radio.ParentTab() && other->ParentPage() == radio.ParentPage() &&
-        other->Group() == radio.Group()) {
-      other->SetChecked(false);
-    }
+  for (Control* other : radio.GetWindow().RadioGroup(radio)) {
+    if (other != &radio && other->Checked()) other->SetChecked(false);
   }
   radio.SetChecked(true);
 }
 
 }  // namespace
+
+bool TakesFocusOnClick(Kind kind) {
+  return kind == Kind::EditBox || kind == Kind::PushButton || kind == Kind::RadioButton ||
+         kind == Kind::CheckBox || kind == Kind::DropDownList || kind == Kind::ListBox;
+}
 
 void UserFocus(Control& control) {
   ActionScope action(control);
@@ -96,6 +94,20 @@ void Click(Control& control) {
   if (control.GetKind() == Kind::RadioButton) CheckRadio(control);
   if (control.GetKind() == Kind::CheckBox) control.SetChecked(!control.Checked());
   control.Raise(Event::Click);
+}
+
+void ArrowInRadioGroup(Control& radio, int step) {
+  ActionScope action(radio);
+  const std::vector<Control*> group = radio.GetWindow().RadioGroup(radio);
+  const auto size = static_cast<std::ptrdiff_t>(group.size());
+  const std::ptrdiff_t at = std::find(group.begin(), group.end(), &radio) - group.begin();
+  for (std::ptrdiff_t moved = 1; moved < size; ++moved) {
+    Control& next = *group[static_cast<std::size_t>(((at + moved * step) % size + size) % size)];
+    if (next.Enabled()) {
+      Click(next);
+      return;
+    }
+  }
 }
 
 void OpenList(Control& list) {

@@ -10,6 +10,9 @@ namespace model {
 
 class Window;
 
+// Whether a click gives a control of this kind the keyboard focus, in the window as in Click.
+bool TakesFocusOnClick(Kind kind);
+
 // Keyboard focus by the user (a click into the control or the Tab key).
 void UserFocus(Control& control);
 // The edit box's whole new text after one keystroke or one paste in the window.
@@ -19,6 +22,9 @@ void TypeText(Control& edit, std::string_view text);
 // Focus the edit box, then one content change to exactly this text (a paste).
 void PasteText(Control& edit, std::string_view text);
 void Click(Control& control);
+// An arrow key on a radio button: clicks the next (step 1) or previous (step -1) enabled radio of
+// its group, going round the group, as a desktop radio group does.
+void ArrowInRadioGroup(Control& radio, int step);
 // Open the list of a drop-down list (list-opening) and close it again without a choice.
 void OpenList(Control& list);
 // Open the drop-down list and choose item `index`; on a list box, click the item.

@@ -44,4 +44,33 @@ Control& Window::Get(std::string_view name) const {
   return *control;
 }
 
+namespace {
+
+bool OnSameArea(const Control& a, const Control& b) {
+  return a.ParentTab() == b.ParentTab() && a.ParentPage() == b.ParentPage();
+}
+
+}  // namespace
+
+const Control* Window::PictureUnder(const Control& control) const {
+  for (const auto& picture : m_controls) {
+    if (picture->GetKind() == Kind::PictureBox && picture.get() != &control &&
+        OnSameArea(*picture, control) && Contains(picture->Geometry(), control.Geometry())) {
+      return picture.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Control*> Window::RadioGroup(const Control& radio) const {
+  std::vector<Control*> group;
+  for (const auto& other : m_controls) {
+    if (other->GetKind() == Kind::RadioButton && OnSameArea(*other, radio) &&
+        other->Group() == radio.Group()) {
+      group.push_back(other.get());
+    }
+  }
+  return group;
+}
+
 }  // namespace model

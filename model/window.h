@@ -50,6 +50,11 @@ class Window {
   // The control of that name, which the caller knows exists.
   Control& Get(std::string_view name) const;
   const std::vector<std::unique_ptr<Control>>& Controls() const { return m_controls; }
+  // The picture box on the same area that the control lies wholly on, as the words saying how
+  // to open a sketch's chart lie on the sketch; nullptr when none.
+  const Control* PictureUnder(const Control& control) const;
+  // The radio buttons of the radio's group (same area, same group name), in declaration order.
+  std::vector<Control*> RadioGroup(const Control& radio) const;
 
   // Keeps a page's working values alive as long as the window, for its handlers to share.
   template <class T>

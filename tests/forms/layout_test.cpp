@@ -17,12 +17,6 @@ using model::Control;
 using model::Kind;
 using model::Rect;
 
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -36,7 +30,7 @@ bool SamePlace(const Rect& a, const Rect& b) {
 bool Holds(const Control& outer, const Control& inner) {
   const bool holder = outer.GetKind() == Kind::GroupBox ||
                       (outer.GetKind() == Kind::PictureBox && inner.GetKind() == Kind::Label);
-  return holder && Inside(inner.Geometry(), outer.Geometry());
+  return holder && model::Contains(outer.Geometry(), inner.Geometry());
 }
 
 // Two controls may overlap only where one holds the other, or where both stand in one shared
@@ -61,13 +55,13 @@ std::vector<std::string> LayoutProblems(const model::Window& window) {
   for (const auto& control : window.Controls()) {
     if (control->GetKind() == Kind::Timer) continue;
     const std::string where = window.Name() + "." + control->Name();
-    if (!Inside(control->Geometry(), AreaOf(window, *control))) {
+    if (!model::Contains(AreaOf(window, *control), control->Geometry())) {
       problems.push_back(where + " lies outside its area");
     }
     const Rect& pages = control->PageArea();
     const Rect own{0, 0, control->Geometry().width, control->Geometry().height};
     if (control->GetKind() == Kind::TabControl &&
-        (pages.width <= 0 || pages.height <= 0 || !Inside(pages, own))) {
+        (pages.width <= 0 || pages.height <= 0 || !model::Contains(own, pages))) {
       problems.push_back(where + " has no page area inside it");
     }
     areas[{control->ParentTab(), control->ParentPage()}].push_back(control.get());

@@ -12,8 +12,8 @@ using model::Control;
 using model::Event;
 using model::Kind;
 
-// A window with two edit boxes, a radio pair, a check box and a drop-down list, whose handlers
-// log what ran.
+// A window with two edit boxes, three radios (one disabled), a check box and a drop-down list,
+// whose handlers log what ran.
 class ControlModelTest : public testing::Test {
  protected:
   ControlModelTest() {
@@ -22,6 +22,7 @@ class ControlModelTest : public testing::Test {
       Control& b = w.Add({.name = "乙", .kind = Kind::EditBox, .readOnly = true});
       w.Add({.name = "单1", .kind = Kind::RadioButton, .checked = true});
       w.Add({.name = "单2", .kind = Kind::RadioButton});
+      w.Add({.name = "单3", .kind = Kind::RadioButton, .enabled = false});
       w.Add({.name = "复", .kind = Kind::CheckBox});
       Control& list = w.Add({.name = "列", .kind = Kind::DropDownList});
       list.SetItems({"一", "二"});
@@ -107,6 +108,18 @@ TEST_F(ControlModelTest, RadioClickChecksItAndUnchecksItsGroup) {
   model::Click(Get("复"));
   EXPECT_EQ(log, (Log{"单2+", "单2+", "复+", "复-"}));
   EXPECT_FALSE(Get("单1").Checked());
+}
+
+// An arrow key in a radio group clicks the next enabled radio, round the group, and gives it the
+// focus.
+TEST_F(ControlModelTest, ArrowsInARadioGroupClickTheNextEnabledRadio) {
+  model::ArrowInRadioGroup(Get("单1"), 1);
+  model::ArrowInRadioGroup(Get("单2"), 1);   // past the disabled 单3, round to 单1
+  model::ArrowInRadioGroup(Get("单1"), -1);  // back past 单3 to 单2
+  EXPECT_EQ(log, (Log{"单2+", "单1+", "单2+"}));
+  EXPECT_TRUE(Get("单2").Checked());
+  EXPECT_FALSE(Get("单1").Checked());
+  EXPECT_EQ(desktop.Focus(), &Get("单2"));
 }
 
 TEST_F(ControlModelTest, ListActionsRaiseTheirEvents) {
