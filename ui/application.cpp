@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <cstdlib>
 
@@ -22,10 +24,15 @@ int& Application::PrepareBeforeQt(int& argc, Screen screen) {
   return argc;
 }
 
-// The look: Fusion style, a CJK sans at 9 pt, the pictures compiled in.
+// The look: Fusion style, a CJK sans at 9 pt, the pictures compiled in, and Qt's own texts in
+// Chinese from the platform's Qt translations (English where they are missing).
 Application::Application(int& argc, char** argv, Screen screen)
     : m_qt(PrepareBeforeQt(argc, screen), argv) {
   LoadImages();
+  if (m_qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&m_qtTexts);
+  }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QFont font(QStringLiteral("WenQuanYi Micro Hei"));
   font.setPointSize(9);

@@ -4,6 +4,7 @@
 // starts as the handbook does.
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace ui {
 
@@ -21,6 +22,7 @@ class Application {
   static int& PrepareBeforeQt(int& argc, Screen screen);
 
   QApplication m_qt;
+  QTranslator m_qtTexts;  // Qt's own texts (menus, buttons) in Chinese
 };
 
 }  // namespace ui
