@@ -8,12 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <limits>
 
 #include "model/user_actions.h"
@@ -35,19 +35,17 @@ QColor ToQt(const model::Rgb& rgb) {
   return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-// A top-level window whose title-bar close asks the model, which destroys it.
+// A top-level window whose title-bar close is a request that the binding passes on: the window
+// system may send it again, or after the window is gone, and only the model decides.
 class TopLevel : public QWidget {
  public:
-  explicit TopLevel(model::Window& window) : m_window(window) {}
+  std::function<void()> onCloseRequest;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    model::CloseWindow(m_window);
+    if (onCloseRequest) onCloseRequest();
   }
-
- private:
-  model::Window& m_window;
 };
 
 // Read-only edit boxes take the platform's face colour, as Windows draws them.
@@ -72,6 +70,52 @@ constexpr Property kMirroredProperties[] = {
 
 int KeyCode(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ? model::kKeyEnter : -1;
+}
+
+// -1 for Left and Up, 1 for Right and Down, pressed alone; 0 for any other key.
+int ArrowStep(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// A control takes the focus by Tab when it is a tab stop, and by a click as the model says, so
+// that a click on a caption or an empty part of a page leaves the focus where it was.
+Qt::FocusPolicy FocusPolicyOf(const Control& control) {
+  int policy = Qt::NoFocus;
+  if (control.TabStop()) policy |= Qt::TabFocus;
+  if (model::TakesFocusOnClick(control.GetKind())) policy |= Qt::ClickFocus;
+  return static_cast<Qt::FocusPolicy>(policy);
+}
+
+QWidget* MakeLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* MakeSeparator(const Control& control, QWidget* parent) {
+  auto* line = new QFrame(parent);
+  const model::Rect& g = control.Geometry();
+  line->setFrameShape(g.width >= g.height ? QFrame::HLine : QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QWidget* MakeHyperlink(const Control& control, QWidget* parent) {
+  auto* link = new QLabel(parent);
+  const QString address = ToQt(control.Caption()).toHtmlEscaped();
+  link->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
+  link->setOpenExternalLinks(true);
+  return link;
 }
 
 }  // namespace
@@ -103,8 +147,25 @@ Control* Binding::ControlOf(const QObject* widget) const {
   return it == m_controls.end() ? nullptr : it->second;
 }
 
+model::Window* Binding::WindowOf(const QWidget* top) const {
+  for (const auto& [window, widget] : m_windows) {
+    if (widget == top) return window;
+  }
+  return nullptr;
+}
+
+template <class... Args, class Action>
+std::function<void(Args...)> Binding::ToModel(const QObject* widget, Action action) {
+  return [this, widget, action](Args... args) {
+    if (Control* control = ControlOf(widget)) action(*control, args...);
+  };
+}
+
 void Binding::WindowOpened(model::Window& window) {
-  auto* top = new TopLevel(window);
+  auto* top = new TopLevel;
+  top->onCloseRequest = [this, top] {
+    if (model::Window* open = WindowOf(top)) model::CloseWindow(*open);
+  };
   top->setAttribute(Qt::WA_DeleteOnClose, false);
   top->setWindowTitle(ToQt(window.Caption()));
   const model::Rect& g = window.Geometry();
@@ -134,8 +195,11 @@ void Binding::MakeShownWidgets(const model::Window& window) {
   if (top == nullptr) return;
   for (const auto& control : window.Controls()) {
     if (IsMade(*control) || !OnShownPage(*control)) continue;
+    if (control->GetKind() == Kind::Timer) {
+      StartTimer(*control, top);
+      continue;
+    }
     QWidget* widget = CreateWidget(*control, ParentWidget(*control, top));
-    if (widget == nullptr) continue;
     m_widgets[control.get()] = widget;
     MirrorAll(*control, widget);
   }
@@ -159,108 +223,7 @@ QWidget* Binding::ParentWidget(const Control& control, QWidget* window) const {
 }
 
 QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
-  Control* c = &control;
-  QWidget* widget = nullptr;
-  switch (control.GetKind()) {
-    case Kind::EditBox:
-      if (control.MultiLine()) {
-        auto* text = new QPlainTextEdit(parent);
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        widget = text;
-      } else {
-        auto* edit = new EditBox(parent);
-        // The model's limit, also where it sets none: the widget's default would cut at 32767.
-        edit->setMaxLength(control.MaxLength() > 0 ? control.MaxLength()
-                                                   : std::numeric_limits<int>::max());
-        connect(edit, &QLineEdit::textEdited, this,
-                [c](const QString& text) { model::UserEdit(*c, text.toStdString()); });
-        widget = edit;
-      }
-      break;
-    case Kind::DropDownList: {
-      auto* list = new DropDownList(parent);
-      list->setPlaceholderText(ToQt(control.Placeholder()));
-      list->onListOpening = [c] { model::OpenList(*c); };
-      list->onWheel = [c](int delta) { model::TurnWheel(*c, delta); };
-      connect(list, &QComboBox::activated, this, [c](int index) { model::SelectItem(*c, index); });
-      widget = list;
-      break;
-    }
-    case Kind::ListBox: {
-      auto* list = new ListBox(parent);
-      list->onChosen = [c](int row) { model::ChooseItem(*c, row); };
-      connect(list, &QListWidget::currentRowChanged, this,
-              [c](int row) { model::SelectItem(*c, row); });
-      widget = list;
-      break;
-    }
-    case Kind::RadioButton: {
-      auto* radio = new QRadioButton(ToQt(control.Caption()), parent);
-      radio->setAutoExclusive(false);  // the model keeps one radio of a group on
-      connect(radio, &QRadioButton::clicked, this, [c] { model::Click(*c); });
-      widget = radio;
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* check = new QCheckBox(ToQt(control.Caption()), parent);
-      connect(check, &QCheckBox::clicked, this, [c] { model::Click(*c); });
-      widget = check;
-      break;
-    }
-    case Kind::PushButton: {
-      auto* button = new QPushButton(ToQt(control.Caption()), parent);
-      button->setAutoDefault(false);
-      connect(button, &QPushButton::clicked, this, [c] { model::Click(*c); });
-      widget = button;
-      break;
-    }
-    case Kind::TabControl: {
-      auto* tabs = new MultiRowTabs(parent);
-      const model::Rect& g = control.Geometry();
-      tabs->resize(g.width, g.height);
-      tabs->onPageChosen = [c](int page) { model::ShowPage(*c, page); };
-      widget = tabs;
-      break;
-    }
-    case Kind::PictureBox: {
-      auto* picture = new PictureBox(ToQt(control.Image()), parent);
-      picture->onDoubleClick = [c] { model::DoubleClick(*c); };
-      widget = picture;
-      break;
-    }
-    case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      widget = label;
-      break;
-    }
-    case Kind::GroupBox:
-      widget = new QGroupBox(ToQt(control.Caption()), parent);
-      break;
-    case Kind::Separator: {
-      auto* line = new QFrame(parent);
-      const model::Rect& g = control.Geometry();
-      line->setFrameShape(g.width >= g.height ? QFrame::HLine : QFrame::VLine);
-      line->setFrameShadow(QFrame::Sunken);
-      widget = line;
-      break;
-    }
-    case Kind::Hyperlink: {
-      auto* link = new QLabel(parent);
-      const QString address = ToQt(control.Caption()).toHtmlEscaped();
-      link->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
-      link->setOpenExternalLinks(true);
-      widget = link;
-      break;
-    }
-    case Kind::Timer: {
-      auto* timer = new QTimer(parent);
-      connect(timer, &QTimer::timeout, this, [c] { model::TimerTick(*c); });
-      timer->start(control.PeriodMs());
-      m_timers[c] = timer;
-      return nullptr;
-    }
-  }
+  QWidget* widget = MakeWidget(control, parent);
   const model::Rect& g = control.Geometry();
   widget->setGeometry(g.x, g.y, g.width, g.height);
   if (control.FontPointSize() > 0) {
@@ -268,19 +231,114 @@ QWidget* Binding::CreateWidget(Control& control, QWidget* parent) {
     font.setPointSize(control.FontPointSize());
     widget->setFont(font);
   }
-  widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-  if (control.GetKind() == Kind::Label || control.GetKind() == Kind::GroupBox ||
-      control.GetKind() == Kind::Separator || control.GetKind() == Kind::PictureBox ||
-      control.GetKind() == Kind::Hyperlink) {
-    widget->setFocusPolicy(Qt::NoFocus);
+  widget->setFocusPolicy(FocusPolicyOf(control));
+  // The words on a sketch let the mouse through: they invite its double-click.
+  if (control.GetKind() == Kind::Label && control.GetWindow().PictureUnder(control) != nullptr) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  Watch(control, widget);
+  widget->installEventFilter(this);
+  m_controls[widget] = &control;
   return widget;
 }
 
-void Binding::Watch(Control& control, QWidget* widget) {
-  widget->installEventFilter(this);
-  m_controls[widget] = &control;
+QWidget* Binding::MakeWidget(const Control& control, QWidget* parent) {
+  switch (control.GetKind()) {
+    case Kind::EditBox:
+      return control.MultiLine() ? new TextBox(parent) : MakeEditBox(control, parent);
+    case Kind::DropDownList:
+      return MakeDropDownList(control, parent);
+    case Kind::ListBox:
+      return MakeListBox(parent);
+    case Kind::RadioButton:
+    case Kind::CheckBox:
+    case Kind::PushButton:
+      return MakeButton(control, parent);
+    case Kind::TabControl:
+      return MakeTabControl(control, parent);
+    case Kind::PictureBox:
+      return MakePictureBox(control, parent);
+    case Kind::Label:
+      return MakeLabel(parent);
+    case Kind::GroupBox:
+      return new QGroupBox(ToQt(control.Caption()), parent);
+    case Kind::Separator:
+      return MakeSeparator(control, parent);
+    case Kind::Hyperlink:
+      return MakeHyperlink(control, parent);
+    case Kind::Timer:
+      break;
+  }
+  qFatal("%s has no widget", control.Name().c_str());
+}
+
+QWidget* Binding::MakeEditBox(const Control& control, QWidget* parent) {
+  auto* edit = new EditBox(parent);
+  // The model's limit, also where it sets none: the widget's default would cut at 32767.
+  edit->setMaxLength(control.MaxLength() > 0 ? control.MaxLength()
+                                             : std::numeric_limits<int>::max());
+  connect(edit, &QLineEdit::textEdited, this,
+          ToModel<const QString&>(edit, [](Control& c, const QString& text) {
+            model::UserEdit(c, text.toStdString());
+          }));
+  return edit;
+}
+
+QWidget* Binding::MakeDropDownList(const Control& control, QWidget* parent) {
+  auto* list = new DropDownList(parent);
+  list->setPlaceholderText(ToQt(control.Placeholder()));
+  list->onListOpening = ToModel(list, [](Control& c) { model::OpenList(c); });
+  list->onWheel = ToModel<int>(list, [](Control& c, int delta) { model::TurnWheel(c, delta); });
+  connect(list, &QComboBox::activated, this,
+          ToModel<int>(list, [](Control& c, int index) { model::SelectItem(c, index); }));
+  return list;
+}
+
+QWidget* Binding::MakeListBox(QWidget* parent) {
+  auto* list = new ListBox(parent);
+  list->onClicked = ToModel<int>(list, [](Control& c, int row) { model::ChooseItem(c, row); });
+  list->onKeyMoved = ToModel<int>(list, [](Control& c, int row) { model::SelectItem(c, row); });
+  return list;
+}
+
+QWidget* Binding::MakeButton(const Control& control, QWidget* parent) {
+  QAbstractButton* button = nullptr;
+  if (control.GetKind() == Kind::RadioButton) {
+    auto* radio = new QRadioButton(parent);
+    radio->setAutoExclusive(false);  // the model keeps one radio of a group on
+    button = radio;
+  } else if (control.GetKind() == Kind::CheckBox) {
+    button = new QCheckBox(parent);
+  } else {
+    auto* push = new QPushButton(parent);
+    push->setAutoDefault(false);
+    button = push;
+  }
+  button->setText(ToQt(control.Caption()));
+  connect(button, &QAbstractButton::clicked, this,
+          ToModel<>(button, [](Control& c) { model::Click(c); }));
+  return button;
+}
+
+QWidget* Binding::MakeTabControl(const Control& control, QWidget* parent) {
+  auto* tabs = new MultiRowTabs(parent);
+  const model::Rect& g = control.Geometry();
+  tabs->resize(g.width, g.height);
+  tabs->onPageChosen = ToModel<int>(tabs, [](Control& c, int page) { model::ShowPage(c, page); });
+  return tabs;
+}
+
+QWidget* Binding::MakePictureBox(const Control& control, QWidget* parent) {
+  auto* picture = new PictureBox(ToQt(control.Image()), parent);
+  picture->onDoubleClick = ToModel(picture, [](Control& c) { model::DoubleClick(c); });
+  return picture;
+}
+
+void Binding::StartTimer(Control& control, QWidget* window) {
+  auto* timer = new QTimer(window);
+  connect(timer, &QTimer::timeout, this, ToModel<>(timer, [](Control& c) { model::TimerTick(c); }));
+  timer->start(control.PeriodMs());
+  m_timers[&control] = timer;
+  m_controls[timer] = &control;
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
@@ -288,14 +346,17 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (control == nullptr) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::FocusIn) {
     // Qt gives the focus back to a widget that had it, or to the widget that holds the mouse,
-    // also when a page turned since has hidden it: keys must not go where the user cannot see.
-    if (!static_cast<QWidget*>(watched)->isVisible()) {
-      TakeFocusFromHidden(static_cast<QWidget*>(watched));
-      return false;
+    // also when a page turned since has hidden it: keys must not go where the user cannot see,
+    // and the hidden widget does none of its focus work (a caret, a list's first row).
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isVisible()) {
+      TakeFocusFromHidden(widget);
+      return true;
     }
     if (!m_movingFocus) model::UserFocus(*control);
   } else if (event->type() == QEvent::KeyPress) {
-    const int key = KeyCode(*static_cast<QKeyEvent*>(event));
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    const int key = KeyCode(keyEvent);
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
       model::PressKey(*control, key);
       return true;
@@ -303,6 +364,12 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     // Enter presses a focused push button, in every window, as Space does.
     if (key == model::kKeyEnter && control->GetKind() == Kind::PushButton) {
       static_cast<QAbstractButton*>(watched)->click();
+      return true;
+    }
+    // An arrow in a radio group clicks the radio it moves to.
+    if (const int step = ArrowStep(keyEvent);
+        step != 0 && control->GetKind() == Kind::RadioButton) {
+      model::ArrowInRadioGroup(*control, step);
       return true;
     }
   }
@@ -361,13 +428,14 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       ApplyColours(control, widget);
       break;
     case Property::Visible:
-      // A widget never shown or hidden on purpose appears with its parent: one made before its
-      // window or page is on the screen needs no show of its own. One made on a page already on
-      // the screen is shown now, and one hidden before is shown even while its page is off the
-      // screen, so that it appears with the page.
+      // A widget that the binding has never shown or hidden appears with its parent: one made
+      // before its window or page is on the screen needs no show of its own. One made on a page
+      // already on the screen is shown now, and one hidden before is shown even while its page
+      // is off the screen, so that it appears with the page.
       if (!control.Visible() || widget->parentWidget()->isVisible() ||
-          widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+          m_visibilitySet.contains(&control)) {
         widget->setVisible(control.Visible());
+        m_visibilitySet.insert(&control);
       }
       break;
     case Property::Checked:
@@ -395,15 +463,10 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       }
       break;
     case Property::SelectAll:
-      if (lineEdit) static_cast<EditBox*>(widget)->SelectAllOnFocus();
+      if (lineEdit) static_cast<EditBox*>(widget)->SelectWholeText();
       break;
     case Property::ToolTip:
       widget->setToolTip(ToQt(control.ToolTip()));
-      // A label lets the mouse through to what lies beneath it (the words on a sketch invite its
-      // double-click), unless it has a tooltip to show while the pointer rests on it.
-      if (kind == Kind::Label) {
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.ToolTip().empty());
-      }
       break;
   }
 }
@@ -458,7 +521,7 @@ void Binding::ApplyCurrentItem(const Control& control, QWidget* widget) {
   if (control.GetKind() == Kind::DropDownList) {
     static_cast<QComboBox*>(widget)->setCurrentIndex(control.CurrentItem());
   } else if (control.GetKind() == Kind::ListBox) {
-    static_cast<QListWidget*>(widget)->setCurrentRow(control.CurrentItem());
+    static_cast<ListBox*>(widget)->ShowRow(control.CurrentItem());
   }
 }
 
@@ -477,44 +540,47 @@ void Binding::FocusChanged(Control& control) {
 void Binding::TakeFocusFromHidden(QWidget* hidden) {
   const QScopedValueRollback<bool> moving(m_movingFocus, true);
   QWidget* held = m_desktop.Focus() != nullptr ? WidgetOf(*m_desktop.Focus()) : nullptr;
-  if (held != nullptr && held->isVisible()) {
+  if (held != nullptr && held->isVisible() && held->isEnabled())
     held->setFocus(Qt::OtherFocusReason);
-  } else {
-    hidden->clearFocus();
-  }
+  if (hidden->hasFocus()) hidden->clearFocus();
 }
 
+// A minimised window comes back as well as to the front.
 void Binding::WindowRaised(model::Window& window) {
   if (QWidget* top = WidgetOf(window)) {
+    if (top->isMinimized()) top->showNormal();
     top->raise();
     top->activateWindow();
   }
 }
 
+// Always-on-top changes on the same native window, which stays where it is, shown, active and
+// with its focus: QWidget::setWindowFlag would make the window anew.
 void Binding::TopmostChanged(model::Window& window) {
   QWidget* top = WidgetOf(window);
   if (top == nullptr) return;
-  top->setWindowFlag(Qt::WindowStaysOnTopHint, window.Topmost());
-  top->show();  // changing a window flag hides the window
+  top->overrideWindowFlags(top->windowFlags().setFlag(Qt::WindowStaysOnTopHint, window.Topmost()));
+  if (QWindow* handle = top->windowHandle()) {
+    handle->setFlag(Qt::WindowStaysOnTopHint, window.Topmost());
+  }
 }
 
 void Binding::WindowDestroyed(model::Window& window) {
+  // Input still on its way to the window's widgets, such as the second click of a double-click
+  // on an exit button, a mnemonic's late click or a second close request, finds no control or
+  // window and reaches nothing.
+  std::erase_if(m_controls,
+                [&window](const auto& entry) { return &entry.second->GetWindow() == &window; });
   for (const auto& control : window.Controls()) {
-    // A click Qt has scheduled (a mnemonic's click comes 100 ms after the key) must not reach
-    // the control that is gone.
-    if (QWidget* widget = WidgetOf(*control)) {
-      widget->disconnect(this);
-      m_controls.erase(widget);
-    }
     m_widgets.erase(control.get());
-    // The model's timer is gone: its widget timer must not tick into it again.
+    m_visibilitySet.erase(control.get());
+    // The model's timer is gone: its widget timer need not wake the program again.
     if (const auto timer = m_timers.find(control.get()); timer != m_timers.end()) {
       if (timer->second) timer->second->stop();
       m_timers.erase(timer);
     }
   }
-  // The widgets live until the event loop deletes them. Input already on its way, such as the
-  // second click of a double-click on an exit button, must not reach controls that are gone.
+  // The widgets live until the event loop deletes them, disabled and hidden.
   if (QWidget* top = WidgetOf(window)) {
     top->setEnabled(false);
     top->hide();

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "model/desktop.h"
@@ -45,8 +47,25 @@ class Binding : public QObject, private model::Observer {
   void MakeShownWidgets(const model::Window& window);
   bool IsMade(const model::Control& control) const;
   bool OnShownPage(const model::Control& control) const;
-  QWidget* CreateWidget(model::Control& control, QWidget* parent);
   QWidget* ParentWidget(const model::Control& control, QWidget* window) const;
+  // Makes the control's widget, placed and watched; one maker for each kind.
+  QWidget* CreateWidget(model::Control& control, QWidget* parent);
+  QWidget* MakeWidget(const model::Control& control, QWidget* parent);
+  QWidget* MakeEditBox(const model::Control& control, QWidget* parent);
+  QWidget* MakeDropDownList(const model::Control& control, QWidget* parent);
+  QWidget* MakeListBox(QWidget* parent);
+  QWidget* MakeButton(const model::Control& control, QWidget* parent);
+  QWidget* MakeTabControl(const model::Control& control, QWidget* parent);
+  QWidget* MakePictureBox(const model::Control& control, QWidget* parent);
+  void StartTimer(model::Control& control, QWidget* window);
+
+  // A callback that passes a user action on `widget` to its control. Every user action goes
+  // through it: it looks the control up when it runs, and a window's destruction forgets its
+  // widgets, so input still on its way reaches nothing that is gone.
+  template <class... Args, class Action>
+  std::function<void(Args...)> ToModel(const QObject* widget, Action action);
+  model::Window* WindowOf(const QWidget* top) const;
+
   // Mirrors every property of the control, once, into its new widget.
   void MirrorAll(const model::Control& control, QWidget* widget);
   // Mirrors exactly the property that changed.
@@ -55,14 +74,16 @@ class Binding : public QObject, private model::Observer {
   void ApplyItems(const model::Control& control, QWidget* widget);
   void ApplyCurrentItem(const model::Control& control, QWidget* widget);
   void ApplyColours(const model::Control& control, QWidget* widget);
-  void Watch(model::Control& control, QWidget* widget);
   void TakeFocusFromHidden(QWidget* hidden);
 
   model::Desktop& m_desktop;
-  std::map<const model::Window*, QPointer<QWidget>> m_windows;
+  std::map<model::Window*, QPointer<QWidget>, std::less<>> m_windows;
   std::map<const model::Control*, QPointer<QWidget>> m_widgets;
+  // Every widget and timer of an open window, to its control.
   std::map<const QObject*, model::Control*> m_controls;
   std::map<const model::Control*, QPointer<QTimer>> m_timers;
+  // The controls whose widgets the binding has shown or hidden itself.
+  std::set<const model::Control*> m_visibilitySet;
   // Set while the binding moves the focus or mirrors a property: a focus-in then is no user's.
   bool m_movingFocus = false;
 };

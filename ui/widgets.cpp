@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -22,16 +23,32 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 // A mouse press that gives the focus is delivered right after the focus change, before any
-// queued event: select the whole text again once it has placed the caret.
-void EditBox::SelectAllOnFocus() {
+// queued event: the press selects the whole text again once it has placed the caret.
+void EditBox::SelectWholeText() {
   selectAll();
   m_selectOnPress = true;
   QTimer::singleShot(0, this, [this] { m_selectOnPress = false; });
 }
 
+// Only the left button selects again: a middle click pastes at the caret it placed (X11), and the
+// right button leaves the selection to the menu.
 void EditBox::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
-  if (m_selectOnPress) selectAll();
+  m_dragFrom = -1;
+  if (!m_selectOnPress || event->button() != Qt::LeftButton) return;
+  m_dragFrom = cursorPosition();
+  selectAll();
+}
+
+// Once the pointer leaves the place of the press, the drag selects from where it began, as a
+// drag in a field that had the focus does.
+void EditBox::mouseMoveEvent(QMouseEvent* event) {
+  if (m_dragFrom >= 0 && event->buttons().testFlag(Qt::LeftButton) &&
+      cursorPositionAt(event->position().toPoint()) != m_dragFrom) {
+    setCursorPosition(m_dragFrom);
+    m_dragFrom = -1;
+  }
+  QLineEdit::mouseMoveEvent(event);
 }
 
 void EditBox::ShowText(const QString& text) {
@@ -108,6 +125,29 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// Qt's menu with its Undo doing what Ctrl+Z does. Its Redo would act on Qt's emptied history and
+// never be enabled, so it goes.
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const QString undo = QLineEdit::tr("&Undo");
+  const QString redo = QLineEdit::tr("&Redo");
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(redo)) {
+      menu->removeAction(action);
+    } else if (action->text().startsWith(undo)) {
+      action->disconnect();
+      action->setEnabled(CanUndoLastEdit());
+      connect(action, &QAction::triggered, this, &EditBox::UndoLastEdit);
+    }
+  }
+  menu->popup(event->globalPos());
+}
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+  QAbstractScrollArea::wheelEvent(event);  // past QPlainTextEdit's zoom on Ctrl
+}
+
 // The list may be wider than the box, so that every item reads whole; measured when the list
 // first opens, not for every list at start.
 void DropDownList::showPopup() {
@@ -122,12 +162,52 @@ void DropDownList::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+// The current row moves only when it differs, so that a list the user has scrolled stays where
+// it is when the row is shown again.
+void ListBox::ShowRow(int row) {
+  m_shown = row;
+  const QSignalBlocker blocker(this);
+  if (currentRow() != row) setCurrentRow(row);
+  const QModelIndex index = model()->index(row, 0);
+  selectionModel()->select(
+      index, index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+}
+
+// Qt makes the first row current when a list gains the focus by any way but a click.
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  ShowRow(m_shown);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  const int row = currentRow();
+  if (row >= 0 && row != m_shown && onKeyMoved) onKeyMoved(row);
+  ShowRow(m_shown);  // the model's answer, or the row before a key that chose nothing
+}
+
 // Only the left button chooses; a press elsewhere than on an item chooses nothing.
 void ListBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && onChosen) onChosen(index.row());
+  if (index.isValid() && onClicked) onClicked(index.row());
+  ShowRow(m_shown);
+}
+
+// A drag over the rows chooses none of them.
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+// A chosen row stays selected: Ctrl with a key or a click does not toggle it off.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent*) const {
+  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)
@@ -159,7 +239,7 @@ QPixmap PictureBox::Draw(qreal ratio) const {
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (onDoubleClick) onDoubleClick();
+  if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
   event->accept();
 }
 

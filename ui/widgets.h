@@ -1,11 +1,13 @@
 #pragma once
-// Widgets whose user actions Qt does not report as signals of their own: the list-opening and
-// the wheel of a drop-down list, a list box's mouse choice, a picture's double-click.
+// Widgets whose user actions Qt does not report as signals of their own (the list-opening and
+// the wheel of a drop-down list, a list box's choice, a picture's double-click), and widgets that
+// keep Qt from acting where the user did not.
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,38 +23,54 @@ namespace ui {
 
 class TabButton;
 
-// An edit box whose whole-text selection on focus survives the click that gave the focus, and
-// whose undo is one level deep, as in a classic Windows edit box: Ctrl+Z brings back the text
-// before the user's last edit, a second Ctrl+Z the text after it. Qt's own history keeps one
-// record per character inserted or removed and is never bounded (a megabyte for each long
-// paste), so it is emptied after every event that edited the text. An undo reaches the binding
-// as a user edit, through textEdited; a program write (ShowText) leaves nothing to undo.
+// An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
+// survives the left click that gave the focus, while a drag from that click selects what it
+// passes over and a middle click pastes at the pointer. Its undo is one level deep: Ctrl+Z, or
+// Undo in its menu, brings back the text before the user's last edit, a second undo the text
+// after it. Qt's own history keeps one record per character inserted or removed and is never
+// bounded (a megabyte for each long paste), so it is emptied after every event that edited the
+// text. An undo reaches the binding as a user edit, through textEdited; a program write
+// (ShowText) leaves nothing to undo.
 class EditBox : public QLineEdit {
  public:
   explicit EditBox(QWidget* parent);
-  void SelectAllOnFocus();
+  // Selects the whole text, also through the mouse press that is giving the focus.
+  void SelectWholeText();
   // The program's write of the text; no signal, nothing to undo. The text shows from its
   // beginning, so that a number wider than the box keeps its leading digits in view.
   void ShowText(const QString& text);
-  // Ctrl+Z: the text before the user's last edit, when nothing has rewritten it since.
+  // The text before the user's last edit, when nothing has rewritten it since.
   void UndoLastEdit();
   bool CanUndoLastEdit() const;
 
  protected:
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void UserEdited(const QString& text);
   void DropQtHistory();
 
   bool m_selectOnPress = false;
+  int m_dragFrom = -1;   // where the press that selected the whole text put the caret
   QString m_shown;       // the text after the last user edit or program write
   QString m_beforeEdit;  // the text before the last user edit
   bool m_canUndo = false;
   bool m_historyToDrop = false;
   bool m_composing = false;  // an input method's unfinished text is in the box
+};
+
+// The multi-line read-only text: the wheel scrolls it, with or without Ctrl, and never changes
+// the size of its letters.
+class TextBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class DropDownList : public QComboBox {
@@ -66,13 +84,28 @@ class DropDownList : public QComboBox {
   void wheelEvent(QWheelEvent* event) override;
 };
 
+// A list box whose chosen row only the user's left click or a key in the list changes, and that
+// always shows the row the program last showed: Qt's own focus handling, drags and Ctrl
+// toggles, which would make another row current or leave none selected, are undone.
 class ListBox : public QListWidget {
  public:
   using QListWidget::QListWidget;
-  std::function<void(int row)> onChosen;  // a left click on an item, also the current one
+  // The program's chosen row, current and selected; -1 for none.
+  void ShowRow(int row);
+  std::function<void(int row)> onClicked;   // a left click on an item, also the current one
+  std::function<void(int row)> onKeyMoved;  // a key that moved to another row
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+ private:
+  int m_shown = -1;
 };
 
 // Draws one of the program's pictures: a printed reference table laid out over the whole box,
@@ -80,7 +113,7 @@ class ListBox : public QListWidget {
 class PictureBox : public QWidget {
  public:
   PictureBox(const QString& image, QWidget* parent);
-  std::function<void()> onDoubleClick;
+  std::function<void()> onDoubleClick;  // with the left button
 
  protected:
   void paintEvent(QPaintEvent* event) override;

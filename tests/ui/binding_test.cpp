@@ -185,6 +185,27 @@ TEST_F(BindingTest, RefilledListsShowTheirNewItems) {
   }
 }
 
+// A list that Tab reaches with none of its items chosen chooses nothing, though Qt's lists make
+// their first row current on such a focus; a key in the list then chooses, once.
+TEST_F(BindingTest, AListReachedByTabChoosesNothing) {
+  Control& list = window->Get("列表");
+  list.SetItems({"t=2.5", "t=3"});
+  int chosen = 0;
+  list.On(Event::ItemSelected, [&chosen] { ++chosen; });
+  auto* box = qobject_cast<QListWidget*>(binding.WidgetOf(list));
+  QApplication::setActiveWindow(binding.WidgetOf(*window));
+  Edit()->setFocus();
+  QTest::keyClick(Edit(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(box->currentRow(), -1);
+  EXPECT_EQ(list.CurrentItem(), -1);
+  EXPECT_EQ(chosen, 0);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(list.CurrentItem(), 0);
+  EXPECT_EQ(box->currentRow(), 0);
+  EXPECT_EQ(chosen, 1);
+}
+
 // Shows every page of every tab control of every open window once, nested ones included, so
 // that the binding has made every widget; then the first page of each again.
 void ShowEveryPage(model::Desktop& desktop) {

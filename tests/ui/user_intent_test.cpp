@@ -1,0 +1,475 @@
+// The window passes on to the model only what the user did: nothing for a focus change, a window
+// activation, a click on a caption or a close request for a window already gone, and exactly
+// the choice, selection or paste that the user's own button or key asked for.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/main_window.h"
+#include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
+#include "model/user_actions.h"
+#include "tests/ui/real_input.h"
+
+namespace {
+
+using model::Control;
+using support::RealInputTest;
+
+// A close request from the window system (the title bar's close button, Alt+F4, a log-out).
+void RequestClose(QWindow* window) {
+  QCloseEvent close;
+  QApplication::sendEvent(window, &close);
+}
+
+QLineEdit* LineEdit(QWidget* widget) {
+  return qobject_cast<QLineEdit*>(widget);
+}
+
+// Where the caret stands before character `position` of the edit box, in its window.
+QPoint CaretPoint(QLineEdit* edit, int position) {
+  const int kept = edit->cursorPosition();
+  edit->setCursorPosition(position);
+  const QPoint caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  edit->setCursorPosition(kept);
+  return edit->mapTo(edit->window(), caret);
+}
+
+// A point of `area` (a widget on a page) where the window finds `wanted` under the mouse.
+std::optional<QPoint> PointWhereWindowFinds(QWidget* area, QWidget* wanted) {
+  QWidget* window = area->window();
+  for (int y = 1; y < area->height(); y += 3) {
+    for (int x = 1; x < area->width(); x += 3) {
+      const QPoint at = area->mapTo(window, QPoint(x, y));
+      if (window->childAt(at) == wanted) return at;
+    }
+  }
+  return std::nullopt;
+}
+
+// Two close requests for one window back to back, as a double-click on the close button or a
+// quick second Alt+F4 sends them: the first closes the window, the second finds it gone.
+TEST_F(RealInputTest, ASecondCloseRequestForAClosingWindowDoesNothing) {
+  model::Window* table = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  const QPointer<QWindow> handle = binding.WidgetOf(*table)->windowHandle();
+  RequestClose(handle);
+  ASSERT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  ASSERT_FALSE(handle.isNull());  // hidden, not yet deleted: the window system can still ask
+  RequestClose(handle);
+  EXPECT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
+}
+
+// A log-out or a "close all" asks every window in turn: the main window's close takes the
+// reference window with it, and the request for that window then finds it gone.
+TEST_F(RealInputTest, ACloseRequestAfterTheMainWindowClosedDoesNothing) {
+  model::Window* table = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  const QPointer<QWindow> tableHandle = binding.WidgetOf(*table)->windowHandle();
+  RequestClose(MainScreen());
+  ASSERT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
+  ASSERT_FALSE(tableHandle.isNull());
+  RequestClose(tableHandle);
+  EXPECT_TRUE(desktop.Windows().empty());
+}
+
+// A click at `at`, and the window system's close request for the same window queued behind the
+// click's release, as both arrive together from the X server.
+void ClickThenCloseRequest(QWindow* window, QPoint at) {
+  QTest::mousePress(window, Qt::LeftButton, {}, at);
+  QCoreApplication::postEvent(window, new QCloseEvent);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+// A click on an exit button, then the window system's close request for the same window.
+TEST_F(RealInputTest, ACloseRequestAfterTheExitButtonDoesNothing) {
+  model::Window* table = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  Activate(*table);
+  QWidget* exit = Widget(table->Get("按钮1"));
+  ASSERT_EQ(table->Get("按钮1").Caption(), "退出&E");
+  ClickThenCloseRequest(ScreenOf(exit), Centre(exit));
+  EXPECT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  EXPECT_NE(desktop.FindWindow(forms::kMainWindowName), nullptr);
+
+  Activate(*main);
+  ClickThenCloseRequest(MainScreen(), Centre(Widget("退出")));
+  EXPECT_TRUE(desktop.Windows().empty());
+}
+
+struct ListRow {
+  int page;
+  const char* list;
+  const char* typed;  // a field that a choice in the list rewrites
+};
+
+const ListRow kLists[] = {
+    {2, "普工表", "计算长度I"}, {3, "普槽表", "计算长度C"}, {4, "等角表", "计算长度L"},
+    {5, "圆豆板表", "花纹宽"},  {6, "轨道表", "钢轨高度"},
+};
+
+// A list that gains the focus by a click on its scroll bar or a right click on a row, then loses
+// it to another window and gets it back, has chosen nothing: no row is current and the typed
+// field keeps its text.
+TEST_F(RealInputTest, AListGainingTheFocusChoosesNothing) {
+  for (const ListRow& row : kLists) {
+    ShowPage(row.page);
+    TypeInto(row.typed, "6");
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    QScrollBar* bar = list->verticalScrollBar();
+    if (bar->isVisible()) {
+      const QPoint lowerPart = bar->rect().center() + QPoint(0, bar->height() / 4);
+      QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, bar->mapTo(bar->window(), lowerPart));
+    } else {
+      const QRect item = list->visualItemRect(list->item(1));
+      QTest::mouseClick(MainScreen(), Qt::RightButton, {},
+                        list->viewport()->mapTo(list->window(), item.center()));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list) << row.list;
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    Activate(*main);
+    ASSERT_EQ(QApplication::focusWidget(), list) << row.list;
+    EXPECT_EQ(Get(row.list).CurrentItem(), -1) << row.list;
+    EXPECT_EQ(list->currentRow(), -1) << row.list;
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << row.list;
+    EXPECT_EQ(Get(row.typed).Text(), "6") << row.list;
+  }
+}
+
+// Once chosen, a row stays chosen and shown: Ctrl+Space and a Ctrl+click on it, which toggle a
+// row off in Qt's lists, and a right click or a drag elsewhere change nothing; Down chooses the
+// next row, as a key in the list does.
+TEST_F(RealInputTest, AChosenRowStaysChosenAndShown) {
+  for (const ListRow& row : kLists) {
+    ShowPage(row.page);
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    const auto at = [list](int index) {
+      return list->viewport()->mapTo(list->window(),
+                                     list->visualItemRect(list->item(index)).center());
+    };
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, at(1));
+    ASSERT_EQ(Get(row.list).CurrentItem(), 1) << row.list;
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, Qt::ControlModifier, at(1));
+    QTest::mouseClick(MainScreen(), Qt::RightButton, {}, at(2));
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, at(1));
+    QTest::mouseMove(MainScreen(), at(3));
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, at(3));
+    EXPECT_EQ(Get(row.list).CurrentItem(), 1) << row.list;
+    EXPECT_EQ(list->currentRow(), 1) << row.list;
+    ASSERT_EQ(list->selectedItems().size(), 1) << row.list;
+    EXPECT_EQ(list->row(list->selectedItems().front()), 1) << row.list;
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Get(row.list).CurrentItem(), 2) << row.list;
+    EXPECT_EQ(list->currentRow(), 2) << row.list;
+    EXPECT_TRUE(list->item(2)->isSelected()) << row.list;
+  }
+}
+
+// A click on something that takes no focus (a caption, a sketch, a group box, the bare page)
+// leaves the focus in the field: the next keys go on into it, and Right moves its caret rather
+// than turning the page.
+TEST_F(RealInputTest, AClickOnWhatTakesNoFocusLeavesItInTheField) {
+  ShowPage(2);
+  TypeInto("计算长度I", "6");
+  QWidget* page = Widget("计算长度I")->parentWidget();
+  struct Target {
+    const char* what;
+    QWidget* widget;
+  };
+  const Target targets[] = {{"caption", Widget("计算长度I标签")},
+                            {"sketch", Widget("热工")},
+                            {"group box", Widget("分组框6")},
+                            {"bare page", page}};
+  std::string typed = "6";
+  for (const Target& target : targets) {
+    const std::optional<QPoint> at = PointWhereWindowFinds(page, target.widget);
+    ASSERT_TRUE(at.has_value()) << target.what;
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, *at);
+    EXPECT_EQ(FocusControl(), &Get("计算长度I")) << target.what;
+    Type(QStringLiteral("5"));
+    typed += "5";
+    EXPECT_EQ(Get("计算长度I").Text(), typed) << target.what;
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Get("选择夹1").CurrentPage(), 2) << target.what;
+  }
+  // A tab control takes the focus by Tab only.
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Tabs(Get("选择夹1"))->Tab(2)));
+  EXPECT_EQ(FocusControl(), &Get("计算长度I"));
+}
+
+// Only the left button's double-click opens a sketch's table.
+TEST_F(RealInputTest, OnlyALeftDoubleClickOpensASketchsTable) {
+  struct Row {
+    int page;
+    const char* sketch;
+    std::string_view window;
+  };
+  for (const Row row :
+       {Row{6, "矩管", forms::kRectTubeTableWindow}, Row{7, "圆管图", forms::kRoundTubeTableWindow},
+        Row{7, "T型钢图", forms::kTSectionTableWindow}}) {
+    ShowPage(row.page);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      QTest::mouseDClick(MainScreen(), button, {}, Centre(Widget(row.sketch)));
+      EXPECT_EQ(desktop.FindWindow(row.window), nullptr) << row.sketch << " button " << button;
+    }
+    QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget(row.sketch)));
+    model::Window* table = desktop.FindWindow(row.window);
+    ASSERT_NE(table, nullptr) << row.sketch;
+    model::CloseWindow(*table);
+    Activate(*main);
+  }
+}
+
+// The words on a sketch let the mouse through because they lie on it, whatever tooltip they may
+// carry; the clock line lies on nothing and shows its tooltip.
+TEST_F(RealInputTest, WordsOnASketchLetTheMouseThroughWhateverTheirTooltip) {
+  ShowPage(6);
+  Get("标签138").SetToolTip("提示");
+  QWidget* label = Widget("标签138");
+  EXPECT_EQ(label->window()->childAt(Centre(label)), Widget("矩管"));
+  QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(label));
+  EXPECT_NE(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  QWidget* clock = Widget("时间");
+  EXPECT_EQ(clock->window()->childAt(Centre(clock)), clock);
+}
+
+// Qt may hand the focus to a widget of a page that is not shown (when it restores the focus
+// after a popup or an activation): the focus goes back to the model's control, or nowhere when
+// that control is disabled, and the hidden list makes no row current.
+TEST_F(RealInputTest, AHiddenWidgetHandedTheFocusPassesItOn) {
+  ShowPage(5);
+  ShowPage(6);
+  auto* hidden = qobject_cast<QListWidget*>(Widget("圆豆板表"));
+  ASSERT_FALSE(hidden->isVisible());
+  hidden->setFocus(Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  EXPECT_EQ(hidden->currentRow(), -1);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), -1);
+  Get("矩形高").SetEnabled(false);
+  hidden->setFocus(Qt::ActiveWindowFocusReason);
+  EXPECT_FALSE(hidden->hasFocus());
+  EXPECT_EQ(hidden->currentRow(), -1);
+}
+
+// 总在最前 switches always-on-top on the same native window, which stays shown and active with
+// the focus on the check box.
+TEST_F(RealInputTest, AlwaysOnTopKeepsTheSameWindowAndFocus) {
+  QWidget* top = binding.WidgetOf(*main);
+  QWindow* native = top->windowHandle();
+  QWidget* check = Widget("总在前");
+  for (const bool on : {true, false}) {
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(check));
+    ASSERT_EQ(main->Topmost(), on);
+    EXPECT_EQ(top->windowHandle(), native);
+    EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+    EXPECT_EQ(top->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), top);
+    EXPECT_EQ(QApplication::focusWidget(), check);
+  }
+}
+
+// The label of a menu item without its mnemonic and shortcut: "撤消(&U)\tCtrl+Z" gives "撤消".
+QString MenuLabel(const QAction* action) {
+  QString label = action->text().section(QLatin1Char('\t'), 0, 0);
+  label.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return label.remove(QLatin1Char('&'));
+}
+
+QAction* ActionWithShortcut(const QMenu& menu, QKeySequence::StandardKey key) {
+  const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(QLatin1Char('\t'), 1) == shortcut) return action;
+  }
+  return nullptr;
+}
+
+// Opens an edit box's menu with a right click; the menu is a popup that stays open.
+QMenu* OpenMenu(QWidget* field) {
+  QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {},
+                    field->mapTo(field->window(), field->rect().center()));
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ClickItem(QMenu* menu, QAction* action) {
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                    menu->actionGeometry(action).center());
+}
+
+// The edit box's menu speaks Chinese, and its Undo is enabled exactly when Ctrl+Z acts and does
+// what Ctrl+Z does; Redo, which nothing could enable, is not offered. A message box's button is
+// Chinese too.
+TEST_F(RealInputTest, AnEditBoxMenuIsChineseAndUndoesAsCtrlZDoes) {
+  ShowPage(7);
+  TypeInto("钢D", "12");
+  QMenu* menu = OpenMenu(Widget("钢D"));
+  ASSERT_NE(menu, nullptr);
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    EXPECT_FALSE(MenuLabel(action).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << action->text().toStdString();
+  }
+  EXPECT_EQ(ActionWithShortcut(*menu, QKeySequence::Redo), nullptr);
+  QAction* undo = ActionWithShortcut(*menu, QKeySequence::Undo);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->isEnabled());
+  ClickItem(menu, undo);
+  EXPECT_EQ(Get("钢D").Text(), "1");  // the text before the last keystroke
+  Activate(*main);  // the offscreen platform gives the activation back to no window
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Get("钢D").Text(), "12");
+  menu = OpenMenu(Widget("钢D"));
+  ASSERT_NE(menu, nullptr);
+  ClickItem(menu, ActionWithShortcut(*menu, QKeySequence::Undo));
+  EXPECT_EQ(Get("钢D").Text(), "1");
+  Activate(*main);
+
+  // A field the user has not edited: nothing to undo, by the menu or by Ctrl+Z.
+  TypeInto("钢长度", "");
+  menu = OpenMenu(Widget("钢长度"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(ActionWithShortcut(*menu, QKeySequence::Undo)->isEnabled());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  Activate(*main);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Get("钢长度").Text(), "");
+
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+}
+
+// The arrow keys in a radio group click the radio they move to, going round the group: the
+// welded H's mode switch shows its other sketch, the I-beam series switch enables its other
+// list.
+TEST_F(RealInputTest, ArrowsInARadioGroupClickTheRadioTheyMoveTo) {
+  struct Row {
+    int page;
+    const char* first;
+    const char* second;
+    const char* shownBySecond;  // a control the second radio's click shows or enables
+  };
+  for (const Row row :
+       {Row{1, "对称H框", "不对称H框", "不对称H"}, Row{2, "普工", "轻工", "轻工表"}}) {
+    ShowPage(row.page);
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget(row.first)));
+    ASSERT_EQ(FocusControl(), &Get(row.first)) << row.first;
+    const auto shown = [&] {
+      const Control& c = Get(row.shownBySecond);
+      return c.Visible() && c.Enabled();
+    };
+    ASSERT_FALSE(shown()) << row.shownBySecond;
+    for (const auto& [key, checked] :
+         {std::pair{Qt::Key_Right, row.second}, std::pair{Qt::Key_Down, row.first},
+          std::pair{Qt::Key_Left, row.second}}) {
+      Key(key);
+      EXPECT_TRUE(Get(checked).Checked()) << checked;
+      EXPECT_EQ(FocusControl(), &Get(checked)) << checked;
+      EXPECT_EQ(shown(), checked == std::string_view(row.second)) << checked;
+    }
+  }
+}
+
+// A drag in an edit box that has not the focus selects what it passes over, from where it
+// began; a plain click selects the whole text; a middle click puts the caret at the pointer, so
+// that its paste (X11) lands there.
+TEST_F(RealInputTest, ADragInAFieldWithoutTheFocusSelectsTheDraggedRange) {
+  struct Row {
+    int page;
+    const char* field;
+    const char* other;  // a field that takes the focus first
+    const char* typed;
+    int from;
+    int to;
+    const char* selected;
+  };
+  for (const Row row : {Row{7, "钢D", "钢长度", "1234", 3, 1, "23"},
+                        Row{10, "球直径", "空心球直径", "123456", 3, 6, "456"}}) {
+    ShowPage(row.page);
+    TypeInto(row.field, row.typed);
+    auto* edit = LineEdit(Widget(row.field));
+    const QPoint from = CaretPoint(edit, row.from);
+    const QPoint to = CaretPoint(edit, row.to);
+    TypeInto(row.other, "");
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(MainScreen(), to);
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(edit->selectedText().toStdString(), row.selected) << row.field;
+
+    TypeInto(row.other, "");
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, from);
+    EXPECT_EQ(edit->selectedText().toStdString(), row.typed) << row.field;
+
+    TypeInto(row.other, "");
+    QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, from);
+    EXPECT_EQ(edit->cursorPosition(), row.from) << row.field;
+    EXPECT_FALSE(edit->hasSelectedText()) << row.field;
+  }
+  // Typing over the dragged range replaces just that range: 1[23]4 with 9 is 194.
+  ShowPage(7);
+  TypeInto("钢D", "1234");
+  auto* edit = LineEdit(Widget("钢D"));
+  const QPoint from = CaretPoint(edit, 3);
+  const QPoint to = CaretPoint(edit, 1);
+  TypeInto("钢长度", "");
+  QTest::mousePress(MainScreen(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(MainScreen(), to);
+  QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, to);
+  Type(QStringLiteral("9"));
+  EXPECT_EQ(Get("钢D").Text(), "194");
+}
+
+// A second double-click on a sketch brings its minimised table back as well as to the front.
+TEST_F(RealInputTest, ASecondDoubleClickRestoresAMinimisedTable) {
+  ShowPage(6);
+  QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩管")));
+  model::Window* table = desktop.FindWindow(forms::kRectTubeTableWindow);
+  ASSERT_NE(table, nullptr);
+  QWidget* top = binding.WidgetOf(*table);
+  top->showMinimized();
+  ASSERT_TRUE(top->isMinimized());
+  Activate(*main);
+  QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩管")));
+  EXPECT_FALSE(top->isMinimized());
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), table);
+}
+
+// The about text keeps its one size: Ctrl+wheel scrolls it as the wheel does.
+TEST_F(RealInputTest, CtrlWheelScrollsTheAboutTextWithoutZooming) {
+  ShowPage(10);
+  auto* about = qobject_cast<QPlainTextEdit*>(Widget("关于手册"));
+  ASSERT_NE(about, nullptr);
+  const qreal size = about->font().pointSizeF();
+  const QPoint at = Centre(about);
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::NoModifier)}) {
+    about->verticalScrollBar()->setValue(0);
+    for (int turn = 0; turn < 3; ++turn) {
+      QWheelEvent wheel(QPointF(at), QPointF(about->window()->mapToGlobal(at)), QPoint(),
+                        QPoint(0, -120), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(MainScreen(), &wheel);
+    }
+    EXPECT_EQ(about->font().pointSizeF(), size) << modifiers;
+    EXPECT_GT(about->verticalScrollBar()->value(), 0) << modifiers;
+  }
+}
+
+}  // namespace
