@@ -8,7 +8,8 @@
 
 namespace forms {
 
-// Selects the field's whole text, so that typing replaces the value rather than adding to it.
+// Marks all of the field's text as selected: the next keystroke overwrites the old value instead
+// of appending to it.
 void SelectAllOnFocus(model::Control& field);
 // Runs SelectAllOnFocus whenever the field gains the focus.
 void BindSelectAllOnFocus(model::Control& field);
