@@ -26,11 +26,14 @@ double TextToNumber(std::string_view text);
 // Shortest plain decimal text that reads back as the same double; no exponent, never "-0".
 std::string NumberToText(double value);
 
-// x (already scaled) to the nearest 64-bit integer, half to even, then / 1000: at most three
-// decimals.
+// Rounds, whatever the name says: x / 1000 to the nearest thousandth, an exact half to the even
+// neighbour (9312.5 gives 9.312, 9313.5 gives 9.314). The caller scales x so that one unit of x is
+// a thousandth of the shown unit (mm² × 10 for cm², g for kg); x goes to the nearest whole number
+// and the quotient by 1000 is rounded to double once. A page that truncates uses IntegerPart.
 double CutTo3(double x);
 
-// Integer part, truncated toward zero and saturated at the 32-bit bounds; NaN gives 0.
+// Integer part, truncated toward zero and saturated at the 32-bit bounds; NaN gives 0. The welded
+// H page truncates its area and mass per metre with it.
 std::int32_t IntegerPart(double x);
 
 // x rounded to `places` decimals, an exact half away from zero.

@@ -94,13 +94,13 @@ struct AnglePage : PageControls {
 
 // The switch's own steps on this page: the chosen kind's sketch, and only that kind's centroid
 // fields enabled (Zo for equal legs, Zx and Zy for unequal legs).
-void ShowAngleKind(AnglePage& p, ListSide side) {
+void ShowAngleKind(AnglePage& page, ListSide side) {
   const bool equal = side == ListSide::First;
-  p.等角.SetVisible(equal);
-  p.不等角.SetVisible(!equal);
-  p.Z0.SetEnabled(equal);
-  p.ZX.SetEnabled(!equal);
-  p.ZY.SetEnabled(!equal);
+  page.等角.SetVisible(equal);
+  page.不等角.SetVisible(!equal);
+  page.Z0.SetEnabled(equal);
+  page.ZX.SetEnabled(!equal);
+  page.ZY.SetEnabled(!equal);
 }
 
 }  // namespace
@@ -109,21 +109,22 @@ void ShowAngleKind(AnglePage& p, ListSide side) {
 // in either list fills the page: the list pair's switch and choice, with this page's own switch
 // steps, and each kind of row filling only its own centroid fields.
 void BuildAnglePage(PageContext& context) {
-  AnglePage& p = DeclarePage<AnglePage>(context);
-  BuildListPair(
-      {.first = {p.等角框,
-                 p.等角表,
-                 data::ViewRows(data::EqualAngleTable),
-                 {&p.圆角L, &p.圆角L1, &p.Z0, &p.横截面积L, &p.每米单重L}},
-       .second = {p.不等角框,
-                  p.不等角表,
-                  data::ViewRows(data::UnequalAngleTable),
-                  {&p.圆角L, &p.圆角L1, &p.ZX, &p.ZY, &p.横截面积L, &p.每米单重L}},
-       .rowFields = {&p.圆角L, &p.圆角L1, &p.Z0, &p.ZX, &p.ZY, &p.横截面积L, &p.每米单重L},
-       .massPerMetre = p.每米单重L,
-       .length = p.计算长度L,
-       .total = p.重量总计L,
-       .onSwitch = [&p](ListSide side) { ShowAngleKind(p, side); }});
+  AnglePage& page = DeclarePage<AnglePage>(context);
+  BuildListPair({.first = {page.等角框,
+                           page.等角表,
+                           data::ViewRows(data::EqualAngleTable),
+                           {&page.圆角L, &page.圆角L1, &page.Z0, &page.横截面积L, &page.每米单重L}},
+                 .second = {page.不等角框,
+                            page.不等角表,
+                            data::ViewRows(data::UnequalAngleTable),
+                            {&page.圆角L, &page.圆角L1, &page.ZX, &page.ZY, &page.横截面积L,
+                             &page.每米单重L}},
+                 .rowFields = {&page.圆角L, &page.圆角L1, &page.Z0, &page.ZX, &page.ZY,
+                               &page.横截面积L, &page.每米单重L},
+                 .massPerMetre = page.每米单重L,
+                 .length = page.计算长度L,
+                 .total = page.重量总计L,
+                 .onSwitch = [&page](ListSide side) { ShowAngleKind(page, side); }});
 }
 
 }  // namespace forms

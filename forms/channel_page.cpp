@@ -76,15 +76,17 @@ struct ChannelPage : PageControls {
 // The radio buttons switch between the standard and the light channels, and a designation
 // chosen in either list fills the page: the list pair's switch and choice.
 void BuildChannelPage(PageContext& context) {
-  ChannelPage& p = DeclarePage<ChannelPage>(context);
-  const std::vector<Control*> rowFields{&p.高度C,  &p.宽度C, &p.腹板C,     &p.翼缘C,    &p.圆角C,
-                                        &p.圆角C1, &p.重心C, &p.横截面积C, &p.每米单重C};
-  BuildListPair({.first = {p.普槽, p.普槽表, data::ViewRows(data::ChannelStandardTable), rowFields},
-                 .second = {p.轻槽, p.轻槽表, data::ViewRows(data::ChannelLightTable), rowFields},
-                 .rowFields = rowFields,
-                 .massPerMetre = p.每米单重C,
-                 .length = p.计算长度C,
-                 .total = p.重量总计C});
+  ChannelPage& page = DeclarePage<ChannelPage>(context);
+  const std::vector<Control*> rowFields{&page.高度C, &page.宽度C,     &page.腹板C,
+                                        &page.翼缘C, &page.圆角C,     &page.圆角C1,
+                                        &page.重心C, &page.横截面积C, &page.每米单重C};
+  BuildListPair(
+      {.first = {page.普槽, page.普槽表, data::ViewRows(data::ChannelStandardTable), rowFields},
+       .second = {page.轻槽, page.轻槽表, data::ViewRows(data::ChannelLightTable), rowFields},
+       .rowFields = rowFields,
+       .massPerMetre = page.每米单重C,
+       .length = page.计算长度C,
+       .total = page.重量总计C});
 }
 
 }  // namespace forms

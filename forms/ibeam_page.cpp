@@ -73,15 +73,17 @@ struct IBeamPage : PageControls {
 // The radio buttons switch between the standard and the light I-beams, and a designation chosen
 // in either list fills the page: the list pair's switch and choice.
 void BuildIBeamPage(PageContext& context) {
-  IBeamPage& p = DeclarePage<IBeamPage>(context);
-  const std::vector<Control*> rowFields{&p.高度I, &p.宽度I,  &p.腹板I,     &p.翼缘I,
-                                        &p.圆角I, &p.圆角I1, &p.横截面积I, &p.每米单重I};
-  BuildListPair({.first = {p.普工, p.普工表, data::ViewRows(data::IBeamStandardTable), rowFields},
-                 .second = {p.轻工, p.轻工表, data::ViewRows(data::IBeamLightTable), rowFields},
-                 .rowFields = rowFields,
-                 .massPerMetre = p.每米单重I,
-                 .length = p.计算长度I,
-                 .total = p.重量总计I});
+  IBeamPage& page = DeclarePage<IBeamPage>(context);
+  const std::vector<Control*> rowFields{&page.高度I,     &page.宽度I,    &page.腹板I,
+                                        &page.翼缘I,     &page.圆角I,    &page.圆角I1,
+                                        &page.横截面积I, &page.每米单重I};
+  BuildListPair(
+      {.first = {page.普工, page.普工表, data::ViewRows(data::IBeamStandardTable), rowFields},
+       .second = {page.轻工, page.轻工表, data::ViewRows(data::IBeamLightTable), rowFields},
+       .rowFields = rowFields,
+       .massPerMetre = page.每米单重I,
+       .length = page.计算长度I,
+       .total = page.重量总计I});
 }
 
 }  // namespace forms

@@ -184,18 +184,18 @@ void RecomputePlainPlate(PlatePage& page) {
 void RecomputeCheckerPlate(PlatePage& page) {
   using core::TextToNumber;
   const auto patterns = page.Patterns();
-  for (int shown = 0; shown < static_cast<int>(patterns.size()); ++shown) {
-    if (page.花纹钢板夹.CurrentPage() != shown) continue;
-    if (page.花纹长宽模式.Checked()) {
-      const double h = TextToNumber(page.花纹长.Text());
-      const double b = TextToNumber(page.花纹宽.Text());
-      const double q = TextToNumber(patterns[shown]->unitMass.Text());
-      page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassBySize(h, b, q)));
-    } else if (page.花纹面积模式.Checked()) {
-      const double area = TextToNumber(page.花纹面积.Text());
-      const double q = TextToNumber(patterns[shown]->unitMass.Text());
-      page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassByArea(area, q)));
-    }
+  const int shown = page.花纹钢板夹.CurrentPage();
+  if (shown < 0 || shown >= static_cast<int>(patterns.size())) return;
+  const Control& unitMass = patterns[static_cast<std::size_t>(shown)]->unitMass;
+  if (page.花纹长宽模式.Checked()) {
+    const double h = TextToNumber(page.花纹长.Text());
+    const double b = TextToNumber(page.花纹宽.Text());
+    const double q = TextToNumber(unitMass.Text());
+    page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassBySize(h, b, q)));
+  } else if (page.花纹面积模式.Checked()) {
+    const double area = TextToNumber(page.花纹面积.Text());
+    const double q = TextToNumber(unitMass.Text());
+    page.花纹重量.SetText(core::NumberToText(calc::CheckerPlateMassByArea(area, q)));
   }
 }
 

@@ -8,24 +8,26 @@
 
 namespace forms {
 
-// Focus-gained of an input field: select its whole text, so that typing replaces the value.
+// Marks all of the field's text as selected: the next keystroke overwrites the old value instead
+// of appending to it.
 void SelectAllOnFocus(model::Control& field);
+// Runs SelectAllOnFocus whenever the field gains the focus.
 void BindSelectAllOnFocus(model::Control& field);
 
-// Content-changed of T面积 and of Z面积: writes the mass per metre in kg/m of the area as shown
-// (cm²) at the density of steel, whatever the density strip shows.
+// Writes into massPerMetre the mass per metre in kg/m of the area that `area` shows (cm²) at the
+// density of steel, whatever the density strip shows.
 void UpdateSteelMassPerMetre(model::Control& area, model::Control& massPerMetre);
 
-// Content-changed of 矩形面积, and the last step of the round bar's and the round tube's area:
-// writes the mass per metre in kg/m of the area as shown (cm²) at the density the strip shows
-// now, read into the page's `density` copy first.
+// Writes into massPerMetre the mass per metre in kg/m of the area that `area` shows (cm²) at the
+// density the strip shows now, stored into the page's `density` copy first.
 void UpdateMassPerMetreAtDensity(PageControls& page, double DensityVariables::*density,
                                  model::Control& area, model::Control& massPerMetre);
 
-// Writes the total mass in kg (kg/m × m × 1000, rounded to three decimals) into `total`.
+// Writes into `total` the total mass in kg of `length` (m) at `massPerMetre` (kg/m), rounded to
+// the nearest gram.
 void UpdateTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total);
-// Binds UpdateTotalMass to content-changed of each trigger (a length field, and on some pages
-// the mass-per-metre field too).
+// Runs UpdateTotalMass whenever the text of any trigger changes: the length field, and the
+// mass-per-metre field where a computation writes it.
 void BindTotalMass(model::Control& massPerMetre, model::Control& length, model::Control& total,
                    std::initializer_list<model::Control*> triggers);
 

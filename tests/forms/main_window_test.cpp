@@ -41,12 +41,12 @@ TEST_F(MainWindowTest, BottomStripControlsAreNoTabStops) {
 TEST_F(MainWindowTest, EveryPageChangeMovesTheFocusToThePageTarget) {
   Control& tabs = main->Get("选择夹1");
   for (int page : {5, 0, 10, 9, 1}) {
-    model::ShowPage(tabs, page);
+    // The page rules get the target by name, and a name no page declared stops the program: look
+    // it up first, so that such a row fails here with its page number.
     const Control* target = main->Find(forms::PageRules[page].focusTarget);
-    // A page that has not declared its starting control leaves the focus where it was.
-    if (target != nullptr) {
-      EXPECT_EQ(desktop.Focus(), target) << page;
-    }
+    ASSERT_NE(target, nullptr) << page;
+    model::ShowPage(tabs, page);
+    EXPECT_EQ(desktop.Focus(), target) << page;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/fuzz/clock_moments.h"
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
+#include "tests/support/open_windows.h"
 
 namespace fuzz {
 
@@ -427,7 +428,7 @@ bool ActionFuzzer::Focus() {
 
 bool ActionFuzzer::Tick() {
   Note("tick");
-  TickEveryTimer(Desktop());
+  support::TickEveryTimer(Desktop());
   return true;
 }
 

@@ -2,10 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <vector>
-
-#include "model/user_actions.h"
-#include "tests/fuzz/invariants.h"
 
 namespace fuzz {
 
@@ -69,19 +65,6 @@ std::string MomentText(const core::LocalDateTime& m) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour,
                 m.minute, m.second);
   return text;
-}
-
-void TickEveryTimer(model::Desktop& desktop) {
-  std::vector<model::Control*> timers;
-  for (const auto& window : desktop.Windows()) {
-    for (const auto& control : window->Controls()) {
-      if (control->GetKind() == model::Kind::Timer) timers.push_back(control.get());
-    }
-  }
-  for (model::Control* timer : timers) {
-    if (!IsControlOfOpenWindow(desktop, timer)) break;
-    model::TimerTick(*timer);
-  }
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "forms/main_window.h"
 #include "tests/fuzz/action_log.h"
+#include "tests/support/open_windows.h"
 
 namespace fuzz {
 
@@ -58,15 +59,6 @@ std::string WindowFault(const Desktop& desktop, const Window& window) {
 
 }  // namespace
 
-bool IsControlOfOpenWindow(const Desktop& desktop, const Control* control) {
-  for (const auto& window : desktop.Windows()) {
-    for (const auto& c : window->Controls()) {
-      if (c.get() == control) return true;
-    }
-  }
-  return false;
-}
-
 bool IsPlainNumber(std::string_view text) {
   std::size_t at = text.starts_with('-') ? 1 : 0;
   const std::size_t integerEnd = SkipDigits(text, at);
@@ -98,7 +90,7 @@ std::string FirstViolation(const Desktop& desktop) {
       if (std::string fault = FieldFault(*control); !fault.empty()) return fault;
     }
   }
-  if (desktop.Focus() != nullptr && !IsControlOfOpenWindow(desktop, desktop.Focus())) {
+  if (desktop.Focus() != nullptr && !support::IsControlOfOpenWindow(desktop, desktop.Focus())) {
     return "the focus is on a control of no open window";
   }
   return {};

@@ -20,10 +20,6 @@ bool IsResultField(const model::Control& control);
 // The control as a scenario names it: NAME on the main window, WINDOW.NAME elsewhere.
 std::string ScenarioName(const model::Control& control);
 
-// Whether the control belongs to a window that is open; compares addresses only, so that a
-// pointer to a freed control is reported, never read.
-bool IsControlOfOpenWindow(const model::Desktop& desktop, const model::Control* control);
-
 // The first invariant the desktop's state breaks, described for the report; empty when all
 // hold:
 // - every result field holds the empty text or a plain number;

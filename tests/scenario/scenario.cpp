@@ -10,6 +10,7 @@
 #include "forms/main_window.h"
 #include "model/user_actions.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/open_windows.h"
 
 namespace scenario {
 
@@ -143,11 +144,8 @@ std::string Session::Run(std::string_view line) {
 
 std::string Session::Act(std::string_view verb, std::string_view rest) {
   if (verb == "tick") {
-    model::Window* main = FindWindow(forms::kMainWindowName);
-    if (!main) return "the main window is closed";
-    for (const auto& control : main->Controls()) {
-      if (control->GetKind() == Kind::Timer) model::TimerTick(*control);
-    }
+    if (!FindWindow(forms::kMainWindowName)) return "the main window is closed";
+    support::TickEveryTimer(m_desktop);
     return {};
   }
   if (verb == "now") {

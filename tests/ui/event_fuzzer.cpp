@@ -20,6 +20,7 @@
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/open_windows.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
 
@@ -140,7 +141,7 @@ struct EventFuzzer::Session {
 
 EventFuzzer::EventFuzzer(std::uint64_t seed)
     : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
-  fuzz::TickEveryTimer(m_session->program.desktop);
+  support::TickEveryTimer(m_session->program.desktop);
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
@@ -170,7 +171,7 @@ void EventFuzzer::StartFresh() {
   m_session.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   m_session = std::make_unique<Session>();
-  fuzz::TickEveryTimer(m_session->program.desktop);
+  support::TickEveryTimer(m_session->program.desktop);
   QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
   QApplication::setActiveWindow(main);
   const QPoint corner(main->width() - 1, main->height() - 1);
@@ -364,7 +365,7 @@ bool EventFuzzer::MoveClock() {
   // The clock's timer runs on real time. A tick of its own when a program starts and when the
   // clock moves makes the clock line and its tooltip, which decides whether the label lets the
   // mouse through, the same whatever the pace of the run, and so in its replay.
-  fuzz::TickEveryTimer(m_session->program.desktop);
+  support::TickEveryTimer(m_session->program.desktop);
   return true;
 }
 

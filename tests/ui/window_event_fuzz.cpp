@@ -1,6 +1,6 @@
 // Random real input to the real window, offscreen, for a time or as a replay (fuzz_main.h):
-//   ui_event_fuzz SECONDS
-//   ui_event_fuzz --seed N --actions K
+//   window_event_fuzz SECONDS
+//   window_event_fuzz --seed N --actions K
 // After every event the window must show what the model holds (event_fuzzer.h).
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Random user actions on the headless main window, for a time or as a replay (fuzz_main.h):
-//   ui_action_fuzz SECONDS
-//   ui_action_fuzz --seed N --actions K
+//   model_action_fuzz SECONDS
+//   model_action_fuzz --seed N --actions K
 // After every action the invariants are checked (tests/fuzz/invariants.h).
 
 #include "forms/start_up.h"
