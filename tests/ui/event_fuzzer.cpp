@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
@@ -363,22 +364,40 @@ bool EventFuzzer::MoveClock() {
   now = fuzz::RandomMoment(m_random);
   Note("now " + fuzz::MomentText(now));
   // The clock's timer runs on real time. A tick of its own when a program starts and when the
-  // clock moves makes the clock line and its tooltip, which decides whether the label lets the
-  // mouse through, the same whatever the pace of the run, and so in its replay.
+  // clock moves makes the clock line and its tooltip the same whatever the pace of the run, and
+  // so in its replay.
   support::TickEveryTimer(m_session->program.desktop);
   return true;
 }
 
-// The close button of a title bar; the main window's rarely, so that a run goes deep.
+// Close requests as the window system sends them: for one window, sometimes twice at once (a
+// double-click on its close button), and now and then for every window in turn, the main window
+// first (a log-out). The main window's rarely, so that a run goes deep.
 bool EventFuzzer::CloseByTitleBar() {
-  std::vector<model::Window*> windows;
-  for (const auto& window : m_session->program.desktop.Windows()) {
-    if (!window->IsMain() || m_random.OneIn(20)) windows.push_back(window.get());
+  const model::Desktop& desktop = m_session->program.desktop;
+  std::vector<QPointer<QWindow>> requests;
+  const auto request = [&](const model::Window& window) {
+    requests.emplace_back(m_session->binding.WidgetOf(window)->windowHandle());
+  };
+  if (m_random.OneIn(40)) {
+    Note("# a close request for every window in turn");
+    for (const auto& window : desktop.Windows())
+      request(*window);
+  } else {
+    std::vector<model::Window*> windows;
+    for (const auto& window : desktop.Windows()) {
+      if (!window->IsMain() || m_random.OneIn(20)) windows.push_back(window.get());
+    }
+    if (windows.empty()) return false;
+    const model::Window& window = *m_random.Pick(windows);
+    request(window);
+    if (m_random.OneIn(3)) request(window);
+    Note("# " + std::to_string(requests.size()) + " close request(s) for " + window.Name());
   }
-  if (windows.empty()) return false;
-  model::Window& window = *m_random.Pick(windows);
-  Note("# close " + window.Name() + " by its title bar");
-  m_session->binding.WidgetOf(window)->close();
+  for (const QPointer<QWindow>& target : requests) {
+    QCloseEvent close;
+    if (target) QApplication::sendEvent(target, &close);
+  }
   return true;
 }
 

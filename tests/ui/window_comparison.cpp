@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <limits>
 
+#include "model/user_actions.h"
 #include "ui/widgets.h"
 
 namespace support {
@@ -102,6 +104,12 @@ void CompareItems(Comparison& c, const Control& control, QWidget* widget) {
     for (int i = 0; i < box->count(); ++i)
       shown.append(box->item(i)->text());
     current = box->currentRow();
+    // The chosen row is the one row shown selected; none is when none is chosen.
+    QStringList selected;
+    for (const QListWidgetItem* item : box->selectedItems())
+      selected.append(QString::number(box->row(item)));
+    c.Same("selected rows", selected.join(','),
+           control.CurrentItem() < 0 ? QString() : QString::number(control.CurrentItem()));
   } else {
     return;
   }
@@ -141,6 +149,8 @@ void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
   const model::Rect& g = control.Geometry();
   c.Same("geometry", widget->geometry(), QRect(g.x, g.y, g.width, g.height));
   c.Same("tab stop", (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, control.TabStop());
+  c.Same("focus on a click", (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus,
+         model::TakesFocusOnClick(control.GetKind()));
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
     c.Same("checked", button->isChecked(), control.Checked());
   }
@@ -185,6 +195,10 @@ std::vector<std::string> WindowDifferences(const model::Desktop& desktop,
     w.Same("caption", top->windowTitle(), QString::fromStdString(window->Caption()));
     w.Same("shown", top->isVisible(), true);
     w.Same("topmost", top->windowFlags().testFlag(Qt::WindowStaysOnTopHint), window->Topmost());
+    if (const QWindow* native = top->windowHandle()) {
+      w.Same("native topmost", native->flags().testFlag(Qt::WindowStaysOnTopHint),
+             window->Topmost());
+    }
     add(w);
     for (const auto& control : window->Controls()) {
       if (control->GetKind() == Kind::Timer) continue;
