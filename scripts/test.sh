@@ -4,6 +4,7 @@
 # UndefinedBehaviorSanitizer. The Qt binding tests run on the offscreen platform in both.
 #   scripts/test.sh           all of it, as CI runs it
 #   scripts/test.sh --quick   the normal build and its tests only, for the edit-and-test loop
+#   JOBS=N scripts/test.sh    N build and test jobs instead of one per core
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,7 @@ git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' | sort -zu
   done |
   xargs -0 -r clang-format --dry-run -Werror
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
