@@ -200,10 +200,6 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) QListWidget::mouseMoveEvent(event);
 }
 
-void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-}
-
 // A chosen row stays selected: Ctrl with a key or a click does not toggle it off.
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent*) const {
