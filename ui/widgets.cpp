@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -34,21 +35,28 @@ void EditBox::SelectWholeText() {
 // right button leaves the selection to the menu.
 void EditBox::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
-  m_dragFrom = -1;
+  m_focusingPress.reset();
   if (!m_selectOnPress || event->button() != Qt::LeftButton) return;
-  m_dragFrom = cursorPosition();
+  m_focusingPress = FocusingPress{event->position().toPoint(), cursorPosition()};
   selectAll();
 }
 
-// Once the pointer leaves the place of the press, the drag selects from where it began, as a
-// drag in a field that had the focus does.
+// A hand on a mouse or touchpad moves a pixel or two during a click: within the drag distance the
+// press is still a click and the whole text stays selected. Beyond it, the drag selects from
+// where it began, as a drag in a field that had the focus does.
 void EditBox::mouseMoveEvent(QMouseEvent* event) {
-  if (m_dragFrom >= 0 && event->buttons().testFlag(Qt::LeftButton) &&
-      cursorPositionAt(event->position().toPoint()) != m_dragFrom) {
-    setCursorPosition(m_dragFrom);
-    m_dragFrom = -1;
+  if (m_focusingPress && event->buttons().testFlag(Qt::LeftButton)) {
+    const QPoint moved = event->position().toPoint() - m_focusingPress->at;
+    if (moved.manhattanLength() < QApplication::startDragDistance()) return;
+    setCursorPosition(m_focusingPress->caret);
+    m_focusingPress.reset();
   }
   QLineEdit::mouseMoveEvent(event);
+}
+
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
+  m_focusingPress.reset();
+  QLineEdit::mouseReleaseEvent(event);
 }
 
 void EditBox::ShowText(const QString& text) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -24,8 +25,9 @@ namespace ui {
 class TabButton;
 
 // An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
-// survives the left click that gave the focus, while a drag from that click selects what it
-// passes over and a middle click pastes at the pointer. Its undo is one level deep: Ctrl+Z, or
+// survives the left click that gave the focus, also one whose pointer moved less than the drag
+// distance, while a drag from that click selects what it passes over and a middle click pastes at
+// the pointer. Its undo is one level deep: Ctrl+Z, or
 // Undo in its menu, brings back the text before the user's last edit, a second undo the text
 // after it. Qt's own history keeps one record per character inserted or removed and is never
 // bounded (a megabyte for each long paste), so it is emptied after every event that edited the
@@ -47,6 +49,7 @@ class EditBox : public QLineEdit {
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -54,8 +57,14 @@ class EditBox : public QLineEdit {
   void UserEdited(const QString& text);
   void DropQtHistory();
 
+  // A left press that gave the focus and selected the whole text, until its release.
+  struct FocusingPress {
+    QPoint at;
+    int caret;  // where the press put the caret
+  };
+
   bool m_selectOnPress = false;
-  int m_dragFrom = -1;   // where the press that selected the whole text put the caret
+  std::optional<FocusingPress> m_focusingPress;
   QString m_shown;       // the text after the last user edit or program write
   QString m_beforeEdit;  // the text before the last user edit
   bool m_canUndo = false;

@@ -407,6 +407,7 @@ TEST_F(RealInputTest, ADragInAFieldWithoutTheFocusSelectsTheDraggedRange) {
     auto* edit = LineEdit(Widget(row.field));
     const QPoint from = CaretPoint(edit, row.from);
     const QPoint to = CaretPoint(edit, row.to);
+    ASSERT_GE((to - from).manhattanLength(), QApplication::startDragDistance()) << row.field;
     TypeInto(row.other, "");
     QTest::mousePress(MainScreen(), Qt::LeftButton, {}, from);
     QTest::mouseMove(MainScreen(), to);
@@ -434,6 +435,64 @@ TEST_F(RealInputTest, ADragInAFieldWithoutTheFocusSelectsTheDraggedRange) {
   QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, to);
   Type(QStringLiteral("9"));
   EXPECT_EQ(Get("钢D").Text(), "194");
+}
+
+// A hand moves a pixel or two during a click: as long as the pointer stays within the drag
+// distance of the press, the click that gives the field the focus selects the whole text, and
+// the next key replaces all of it.
+TEST_F(RealInputTest, AClickThatTremblesWithinTheDragDistanceSelectsTheWholeText) {
+  ShowPage(7);
+  const int near = QApplication::startDragDistance() - 1;
+  for (const QPoint tremor : {QPoint(1, 0), QPoint(near, 0), QPoint(-near, 0), QPoint(1, 1),
+                              QPoint(near / 2, near - near / 2)}) {
+    TypeInto("钢长度", "");
+    TypeInto("钢D", "1234");
+    auto* edit = LineEdit(Widget("钢D"));
+    const QPoint at = CaretPoint(edit, 3);
+    TypeInto("钢长度", "");
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(MainScreen(), at + tremor / 2);
+    QTest::mouseMove(MainScreen(), at + tremor);
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, at + tremor);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("1234")) << tremor.x() << "," << tremor.y();
+    Type(QStringLiteral("9"));
+    EXPECT_EQ(Get("钢D").Text(), "9") << tremor.x() << "," << tremor.y();
+  }
+}
+
+// A double-click selects what it selects in a field that has the focus, also right after the
+// click that gave the focus and when its own first click gives it: nothing of the focusing press
+// outlives its release.
+TEST_F(RealInputTest, ADoubleClickAfterTheFocusingClickSelectsAsInAFocusedField) {
+  ShowPage(10);
+  auto* edit = LineEdit(Widget("球直径"));
+  // The middle of the character at `index`, where a double-click leaves no doubt which word it
+  // is on.
+  const auto characterPoint = [&](int index) {
+    return (CaretPoint(edit, index) + CaretPoint(edit, index + 1)) / 2;
+  };
+  const auto doubleClickAt = [&](QPoint at) {
+    QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, at);
+    return edit->selectedText();
+  };
+  TypeInto("球直径", "12 345");
+  const QPoint onWord = characterPoint(4);
+  const QString inFocusedField = doubleClickAt(onWord);
+  ASSERT_EQ(inFocusedField, QStringLiteral("345"));
+
+  TypeInto("空心球直径", "");
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, onWord);
+  ASSERT_EQ(edit->selectedText(), QStringLiteral("12 345"));
+  EXPECT_EQ(doubleClickAt(onWord), inFocusedField);
+  QTest::mouseMove(MainScreen(), onWord + QPoint(1, 0));
+  EXPECT_EQ(edit->selectedText(), inFocusedField);
+  Type(QStringLiteral("9"));
+  EXPECT_EQ(Get("球直径").Text(), "12 9");
+
+  TypeInto("空心球直径", "");
+  TypeInto("球直径", "12 345");
+  TypeInto("空心球直径", "");
+  EXPECT_EQ(doubleClickAt(onWord), inFocusedField);
 }
 
 // A second double-click on a sketch brings its minimised table back as well as to the front.
