@@ -29,7 +29,8 @@ void ArrowInRadioGroup(Control& radio, int step);
 void OpenList(Control& list);
 // Open the drop-down list and choose item `index`; on a list box, click the item.
 void ChooseItem(Control& list, int index);
-// Make item `index` current by keyboard, without opening the list.
+// Make item `index` current by keyboard, without opening the list. On a list box, where a click
+// opens nothing, this is what ChooseItem does.
 void SelectItem(Control& list, int index);
 void TurnWheel(Control& list, int delta = -120);
 void DoubleClick(Control& picture);

@@ -295,8 +295,7 @@ QWidget* Binding::MakeDropDownList(const Control& control, QWidget* parent) {
 
 QWidget* Binding::MakeListBox(QWidget* parent) {
   auto* list = new ListBox(parent);
-  list->onClicked = ToModel<int>(list, [](Control& c, int row) { model::ChooseItem(c, row); });
-  list->onKeyMoved = ToModel<int>(list, [](Control& c, int row) { model::SelectItem(c, row); });
+  list->onRowChosen = ToModel<int>(list, [](Control& c, int row) { model::ChooseItem(c, row); });
   return list;
 }
 

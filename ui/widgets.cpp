@@ -190,7 +190,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
   const int row = currentRow();
-  if (row >= 0 && row != m_shown && onKeyMoved) onKeyMoved(row);
+  if (row >= 0 && row != m_shown && onRowChosen) onRowChosen(row);
   ShowRow(m_shown);  // the model's answer, or the row before a key that chose nothing
 }
 
@@ -199,19 +199,23 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && onClicked) onClicked(index.row());
+  if (index.isValid() && onRowChosen) onRowChosen(index.row());
   ShowRow(m_shown);
 }
 
-// A drag over the rows chooses none of them.
+// While the left button is held, the row under the pointer is chosen as the pointer reaches it;
+// outside the rows the last one stays chosen. The moves of a held button come to the widget
+// that had its press, so the drag began in this list.
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) QListWidget::mouseMoveEvent(event);
-}
-
-// A chosen row stays selected: Ctrl with a key or a click does not toggle it off.
-QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
-                                                              const QEvent*) const {
-  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+  if (event->buttons() == Qt::NoButton) {
+    QListWidget::mouseMoveEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && index.row() != m_shown && onRowChosen) onRowChosen(index.row());
+  ShowRow(m_shown);
 }
 
 PictureBox::PictureBox(const QString& image, QWidget* parent)

@@ -93,24 +93,24 @@ class DropDownList : public QComboBox {
   void wheelEvent(QWheelEvent* event) override;
 };
 
-// A list box whose chosen row only the user's left click or a key in the list changes, and that
-// always shows the row the program last showed: Qt's own focus handling, drags and Ctrl
-// toggles, which would make another row current or leave none selected, are undone.
+// A list box whose chosen row only the user's left button (a press on a row, a drag over the
+// rows) or a key in the list changes, and that always shows the row the program last showed:
+// Qt's own focus handling and Ctrl toggles, which would make another row current or leave none
+// selected, are undone.
 class ListBox : public QListWidget {
  public:
   using QListWidget::QListWidget;
   // The program's chosen row, current and selected; -1 for none.
   void ShowRow(int row);
-  std::function<void(int row)> onClicked;   // a left click on an item, also the current one
-  std::function<void(int row)> onKeyMoved;  // a key that moved to another row
+  // The user chose a row: a left press on it, also on the chosen one, a left drag reaching it,
+  // or a key that moved to it.
+  std::function<void(int row)> onRowChosen;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override;
 
  private:
   int m_shown = -1;

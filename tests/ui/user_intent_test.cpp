@@ -153,25 +153,26 @@ TEST_F(RealInputTest, AListGainingTheFocusChoosesNothing) {
   }
 }
 
+// Where the centre of row `index` of the list lies in its window.
+QPoint RowPoint(QListWidget* list, int index) {
+  return list->viewport()->mapTo(list->window(), list->visualItemRect(list->item(index)).center());
+}
+
 // Once chosen, a row stays chosen and shown: Ctrl+Space and a Ctrl+click on it, which toggle a
-// row off in Qt's lists, and a right click or a drag elsewhere change nothing; Down chooses the
-// next row, as a key in the list does.
+// row off in Qt's lists, and a right click or a right drag elsewhere change nothing; Down chooses
+// the next row, as a key in the list does.
 TEST_F(RealInputTest, AChosenRowStaysChosenAndShown) {
   for (const ListRow& row : kLists) {
     ShowPage(row.page);
     auto* list = qobject_cast<QListWidget*>(Widget(row.list));
-    const auto at = [list](int index) {
-      return list->viewport()->mapTo(list->window(),
-                                     list->visualItemRect(list->item(index)).center());
-    };
-    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, at(1));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(list, 1));
     ASSERT_EQ(Get(row.list).CurrentItem(), 1) << row.list;
     Key(Qt::Key_Space, Qt::ControlModifier);
-    QTest::mouseClick(MainScreen(), Qt::LeftButton, Qt::ControlModifier, at(1));
-    QTest::mouseClick(MainScreen(), Qt::RightButton, {}, at(2));
-    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, at(1));
-    QTest::mouseMove(MainScreen(), at(3));
-    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, at(3));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, Qt::ControlModifier, RowPoint(list, 1));
+    QTest::mouseClick(MainScreen(), Qt::RightButton, {}, RowPoint(list, 2));
+    QTest::mousePress(MainScreen(), Qt::RightButton, {}, RowPoint(list, 2));
+    QTest::mouseMove(MainScreen(), RowPoint(list, 3));
+    QTest::mouseRelease(MainScreen(), Qt::RightButton, {}, RowPoint(list, 3));
     EXPECT_EQ(Get(row.list).CurrentItem(), 1) << row.list;
     EXPECT_EQ(list->currentRow(), 1) << row.list;
     ASSERT_EQ(list->selectedItems().size(), 1) << row.list;
@@ -180,6 +181,50 @@ TEST_F(RealInputTest, AChosenRowStaysChosenAndShown) {
     EXPECT_EQ(Get(row.list).CurrentItem(), 2) << row.list;
     EXPECT_EQ(list->currentRow(), 2) << row.list;
     EXPECT_TRUE(list->item(2)->isSelected()) << row.list;
+  }
+}
+
+// While the left button is held in a list, the row under the pointer is chosen as the pointer
+// reaches it and the fields follow, as a plain click on that row would make them; once the
+// pointer leaves the list, the last row reached stays chosen.
+TEST_F(RealInputTest, ALeftDragOverAListChoosesTheRowUnderThePointer) {
+  for (const ListRow& row : kLists) {
+    ShowPage(row.page);
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    const auto fields = [&] {
+      std::vector<std::string> texts;
+      for (const auto& control : main->Controls()) {
+        if (control->GetKind() == model::Kind::EditBox) texts.push_back(control->Text());
+      }
+      return texts;
+    };
+    const auto fieldsAfterClickOn = [&](int index) {
+      QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(list, index));
+      return fields();
+    };
+    const std::vector<std::string> shownFor2 = fieldsAfterClickOn(2);
+    const std::vector<std::string> shownFor3 = fieldsAfterClickOn(3);
+    ASSERT_NE(shownFor2, shownFor3) << row.list;
+    fieldsAfterClickOn(0);
+
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, RowPoint(list, 1));
+    QTest::mouseMove(MainScreen(), RowPoint(list, 2));
+    EXPECT_EQ(Get(row.list).CurrentItem(), 2) << row.list;
+    EXPECT_EQ(fields(), shownFor2) << row.list;
+    QTest::mouseMove(MainScreen(), RowPoint(list, 3));
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, RowPoint(list, 3));
+    EXPECT_EQ(Get(row.list).CurrentItem(), 3) << row.list;
+    EXPECT_EQ(list->currentRow(), 3) << row.list;
+    EXPECT_EQ(fields(), shownFor3) << row.list;
+
+    // Out of the list to the right, where no row lies.
+    QPoint outside = RowPoint(list, 1);
+    outside.setX(list->mapTo(list->window(), QPoint(list->width() + 5, 0)).x());
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, RowPoint(list, 2));
+    QTest::mouseMove(MainScreen(), outside);
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, outside);
+    EXPECT_EQ(Get(row.list).CurrentItem(), 2) << row.list;
+    EXPECT_EQ(list->currentRow(), 2) << row.list;
   }
 }
 
