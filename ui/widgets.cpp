@@ -134,17 +134,15 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 }
 
 // Qt's menu with its Undo doing what Ctrl+Z does. Its Redo would act on Qt's emptied history and
-// never be enabled, so it goes.
+// never be enabled, so it goes. Each of the two is known by the slot Qt connects it to, whatever
+// its translated text.
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  const QString undo = QLineEdit::tr("&Undo");
-  const QString redo = QLineEdit::tr("&Redo");
   for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(redo)) {
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))) {
       menu->removeAction(action);
-    } else if (action->text().startsWith(undo)) {
-      action->disconnect();
+    } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))) {
       action->setEnabled(CanUndoLastEdit());
       connect(action, &QAction::triggered, this, &EditBox::UndoLastEdit);
     }
