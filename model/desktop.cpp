@@ -80,6 +80,11 @@ void Desktop::SetTopmost(Window& window, bool topmost) {
   Notify([&](Observer& o) { o.TopmostChanged(window); });
 }
 
+bool Desktop::KeptOnTop(const Window& window) const {
+  return window.Topmost() || std::any_of(m_windows.begin(), m_windows.end(),
+                                         [](const auto& w) { return w->IsMain() && w->Topmost(); });
+}
+
 void Desktop::SetFocus(Control& control) {
   if (!control.Enabled() || m_focus == &control) return;
   m_focus = &control;

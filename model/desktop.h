@@ -47,6 +47,10 @@ class Desktop {
   const std::vector<std::unique_ptr<Window>>& Windows() const { return m_windows; }
 
   void SetTopmost(Window& window, bool topmost);
+  // Whether the window system keeps the window above the windows of other programs: a topmost
+  // window, and every window of the program while its main window is topmost, so that a window
+  // opened from the main window is not hidden behind it.
+  bool KeptOnTop(const Window& window) const;
 
   // Moves the keyboard focus; an edit box then raises focus-gained.
   void SetFocus(Control& control);

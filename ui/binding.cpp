@@ -175,6 +175,7 @@ void Binding::WindowOpened(model::Window& window) {
   palette.setColor(QPalette::Window, ToQt(window.Background()));
   top->setPalette(palette);
   top->setAutoFillBackground(true);
+  top->setWindowFlag(Qt::WindowStaysOnTopHint, m_desktop.KeptOnTop(window));
   m_windows[&window] = top;
   MakeShownWidgets(window);
   top->show();
@@ -553,14 +554,16 @@ void Binding::WindowRaised(model::Window& window) {
   }
 }
 
-// Always-on-top changes on the same native window, which stays where it is, shown, active and
-// with its focus: QWidget::setWindowFlag would make the window anew.
-void Binding::TopmostChanged(model::Window& window) {
-  QWidget* top = WidgetOf(window);
-  if (top == nullptr) return;
-  top->overrideWindowFlags(top->windowFlags().setFlag(Qt::WindowStaysOnTopHint, window.Topmost()));
-  if (QWindow* handle = top->windowHandle()) {
-    handle->setFlag(Qt::WindowStaysOnTopHint, window.Topmost());
+// Always-on-top follows the main window's to every window of the program, so that a table the
+// user opens from it stands in front of it. It changes on the same native window, which stays
+// where it is, shown, active and with its focus: QWidget::setWindowFlag would make the window
+// anew.
+void Binding::TopmostChanged(model::Window&) {
+  for (const auto& [window, top] : m_windows) {
+    const bool kept = m_desktop.KeptOnTop(*window);
+    if (top == nullptr || top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == kept) continue;
+    top->overrideWindowFlags(top->windowFlags().setFlag(Qt::WindowStaysOnTopHint, kept));
+    if (QWindow* handle = top->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, kept);
   }
 }
 

@@ -129,14 +129,20 @@ TEST_F(ReferenceWindowTest, ClosesWithTheMainWindow) {
   EXPECT_TRUE(other.desktop.Windows().empty());
 }
 
-TEST_F(ReferenceWindowTest, KeepOnTopTouchesTheMainWindowOnly) {
+// 总在最前 makes the main window topmost; the window system keeps the windows opened from it
+// above the other programs' too, so that they can stand in front of it.
+TEST_F(ReferenceWindowTest, KeepOnTopMakesTheMainWindowTopmostAndKeepsEveryWindowOnTop) {
   model::DoubleClick(Get("样图"));
   model::Click(Get("总在前"));
   EXPECT_TRUE(main->Topmost());
   EXPECT_FALSE(Table()->Topmost());
+  EXPECT_TRUE(desktop.KeptOnTop(*main));
+  EXPECT_TRUE(desktop.KeptOnTop(*Table()));
   model::Click(Get("总在前"));
   EXPECT_FALSE(main->Topmost());
   EXPECT_FALSE(Table()->Topmost());
+  EXPECT_FALSE(desktop.KeptOnTop(*main));
+  EXPECT_FALSE(desktop.KeptOnTop(*Table()));
 }
 
 }  // namespace

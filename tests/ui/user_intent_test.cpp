@@ -332,6 +332,49 @@ TEST_F(RealInputTest, AlwaysOnTopKeepsTheSameWindowAndFocus) {
   }
 }
 
+// With 总在最前 on, a table the user asks for is kept on top as the main window is, so that it
+// stands in front of it, and takes the keys; a click on the main window and a second request
+// bring it to the front again. Switched off, every window is an ordinary one again.
+TEST_F(RealInputTest, ATableAskedForStandsInFrontOfAMainWindowKeptOnTop) {
+  struct Row {
+    int page;
+    const char* sketch;
+    std::string_view window;
+  };
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("总在前")));
+  ASSERT_TRUE(main->Topmost());
+  for (const Row row :
+       {Row{6, "矩管", forms::kRectTubeTableWindow}, Row{7, "圆管图", forms::kRoundTubeTableWindow},
+        Row{7, "T型钢图", forms::kTSectionTableWindow}}) {
+    ShowPage(row.page);
+    const auto askForTable = [&] {
+      QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget(row.sketch)));
+      model::Window* table = desktop.FindWindow(row.window);
+      if (table == nullptr) return static_cast<QWidget*>(nullptr);
+      QApplication::processEvents();
+      return binding.WidgetOf(*table);
+    };
+    for (const char* when : {"opened", "asked for again"}) {
+      QWidget* table = askForTable();
+      ASSERT_NE(table, nullptr) << row.sketch << " " << when;
+      EXPECT_TRUE(table->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+          << row.sketch << " " << when;
+      EXPECT_EQ(QApplication::activeWindow(), table) << row.sketch << " " << when;
+      EXPECT_EQ(QGuiApplication::focusWindow(), table->windowHandle()) << row.sketch << " " << when;
+      Activate(*main);
+      QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget(row.sketch)));
+      ASSERT_EQ(QApplication::activeWindow(), binding.WidgetOf(*main));
+    }
+  }
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("总在前")));
+  ASSERT_FALSE(main->Topmost());
+  for (const auto& window : desktop.Windows()) {
+    EXPECT_FALSE(
+        binding.WidgetOf(*window)->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+        << window->Name();
+  }
+}
+
 // The label of a menu item without its mnemonic and shortcut: "撤消(&U)\tCtrl+Z" gives "撤消".
 QString MenuLabel(const QAction* action) {
   QString label = action->text().section(QLatin1Char('\t'), 0, 0);

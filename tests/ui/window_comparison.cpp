@@ -194,10 +194,10 @@ std::vector<std::string> WindowDifferences(const model::Desktop& desktop,
     }
     w.Same("caption", top->windowTitle(), QString::fromStdString(window->Caption()));
     w.Same("shown", top->isVisible(), true);
-    w.Same("topmost", top->windowFlags().testFlag(Qt::WindowStaysOnTopHint), window->Topmost());
+    const bool kept = desktop.KeptOnTop(*window);
+    w.Same("kept on top", top->windowFlags().testFlag(Qt::WindowStaysOnTopHint), kept);
     if (const QWindow* native = top->windowHandle()) {
-      w.Same("native topmost", native->flags().testFlag(Qt::WindowStaysOnTopHint),
-             window->Topmost());
+      w.Same("native kept on top", native->flags().testFlag(Qt::WindowStaysOnTopHint), kept);
     }
     add(w);
     for (const auto& control : window->Controls()) {
