@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, checks the formatting and the layers, builds everything with warnings as
-# errors and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. The Qt binding tests run on the offscreen platform in both.
+# Sets up the machine, checks the formatting of the C++ files, builds everything with warnings as
+# errors and runs every CTest test (the layer check among them): once in a normal build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The Qt binding tests run on the
+# offscreen platform in both.
 #   scripts/test.sh           all of it, as CI runs it
 #   scripts/test.sh --quick   the normal build and its tests only, for the edit-and-test loop
 #   JOBS=N scripts/test.sh    N build and test jobs instead of one per core

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <cstdio>
 #include <cstdlib>
 
 #include "forms/start_up.h"
@@ -29,9 +30,14 @@ int& Application::PrepareBeforeQt(int& argc, Screen screen) {
 Application::Application(int& argc, char** argv, Screen screen)
     : m_qt(PrepareBeforeQt(argc, screen), argv) {
   LoadImages();
+  const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (m_qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                     QStringLiteral("_"), translations)) {
     QApplication::installTranslator(&m_qtTexts);
+  } else {
+    // Only the menus and message-box buttons that Qt draws itself fall back to English.
+    std::fprintf(stderr, "Qt's Chinese texts not found: %s/qtbase_zh_CN.qm\n",
+                 qPrintable(translations));
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QFont font(QStringLiteral("WenQuanYi Micro Hei"));

@@ -40,7 +40,9 @@ TEST_F(MainWindowTest, BottomStripControlsAreNoTabStops) {
 
 TEST_F(MainWindowTest, EveryPageChangeMovesTheFocusToThePageTarget) {
   Control& tabs = main->Get("选择夹1");
-  for (int page : {5, 0, 10, 9, 1}) {
+  // Every page, from the second to the last and then the first, so that each one is a change.
+  for (int turn = 1; turn <= forms::kPageCount; ++turn) {
+    const int page = turn % forms::kPageCount;
     // The page rules get the target by name, and a name no page declared stops the program: look
     // it up first, so that such a row fails here with its page number.
     const Control* target = main->Find(forms::PageRules[page].focusTarget);

@@ -24,7 +24,7 @@ void TickEveryTimer(model::Desktop& desktop) {
     }
   }
   for (model::Control* timer : timers) {
-    if (!IsControlOfOpenWindow(desktop, timer)) break;
+    if (!IsControlOfOpenWindow(desktop, timer)) continue;
     model::TimerTick(*timer);
   }
 }

@@ -10,7 +10,8 @@ namespace support {
 // pointer to a freed control is reported, never read.
 bool IsControlOfOpenWindow(const model::Desktop& desktop, const model::Control* control);
 
-// One tick of every timer of every open window; a tick that closes a window ends the round.
+// One tick of every timer of every open window; the timers of a window that a tick closed are
+// skipped.
 void TickEveryTimer(model::Desktop& desktop);
 
 }  // namespace support

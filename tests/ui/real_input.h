@@ -63,8 +63,15 @@ class RealInputTest : public support::MainWindowTest {
     QTest::keyClick(QApplication::focusWindow(), key, modifiers);
   }
 
-  // Types into the widget that has the focus, as the keyboard does.
-  static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  // Types plain characters into the window that has the focus, which hands each key to its focus
+  // widget, as the keyboard does.
+  static void Type(const QString& text) {
+    for (const QChar character : text) {
+      QWindow* window = QApplication::focusWindow();
+      ASSERT_NE(window, nullptr);
+      QTest::keyClick(window, character.toLatin1());
+    }
+  }
 
   // Moves the focus into `name` with a click, then types the text over its selected content.
   void TypeInto(const char* name, const QString& text) {
