@@ -126,10 +126,13 @@ Binding::Binding(model::Desktop& desktop) : m_desktop(desktop) {
     WindowOpened(*window);
 }
 
+// The windows closed but not yet deleted go too: their widgets' callbacks hold the binding.
 Binding::~Binding() {
   m_desktop.RemoveObserver(this);
   for (auto& [window, widget] : m_windows)
     delete widget.data();
+  for (const QPointer<QWidget>& closed : m_closed)
+    delete closed.data();
 }
 
 QWidget* Binding::WidgetOf(const model::Window& window) const {
@@ -587,6 +590,8 @@ void Binding::WindowDestroyed(model::Window& window) {
     top->setEnabled(false);
     top->hide();
     top->deleteLater();
+    std::erase_if(m_closed, [](const QPointer<QWidget>& closed) { return closed.isNull(); });
+    m_closed.emplace_back(top);
   }
   m_windows.erase(&window);
   // The model has closed every other window before its main window.

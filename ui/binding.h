@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/desktop.h"
 
@@ -78,6 +79,8 @@ class Binding : public QObject, private model::Observer {
 
   model::Desktop& m_desktop;
   std::map<model::Window*, QPointer<QWidget>, std::less<>> m_windows;
+  // Windows closed and left to the event loop to delete.
+  std::vector<QPointer<QWidget>> m_closed;
   std::map<const model::Control*, QPointer<QWidget>> m_widgets;
   // Every widget and timer of an open window, to its control.
   std::map<const QObject*, model::Control*> m_controls;

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "forms/clock_line.h"
 #include "forms/main_window.h"
@@ -204,6 +205,23 @@ TEST_F(BindingTest, AListReachedByTabChoosesNothing) {
   EXPECT_EQ(list.CurrentItem(), 0);
   EXPECT_EQ(box->currentRow(), 0);
   EXPECT_EQ(chosen, 1);
+}
+
+// A closed window waits for the event loop to delete it; a binding that goes first takes it
+// along, so that none of its widgets' callbacks can reach the binding afterwards.
+TEST(BindingLifetimeTest, AClosedWindowGoesWithTheBinding) {
+  model::RecordingPlatform platform;
+  model::Desktop desktop{platform};
+  desktop.RegisterWindowKind({.name = "W", .geometry = {0, 0, 100, 60}}, [](model::Window& w) {
+    w.Add({.name = "输入", .kind = Kind::EditBox, .geometry = {5, 5, 80, 21}});
+  });
+  auto binding = std::make_unique<ui::Binding>(desktop);
+  model::Window* window = desktop.OpenWindow("W");
+  const QPointer<QWidget> closed = binding->WidgetOf(*window);
+  model::CloseWindow(*window);
+  ASSERT_FALSE(closed.isNull());
+  binding.reset();
+  EXPECT_TRUE(closed.isNull());
 }
 
 // Shows every page of every tab control of every open window once, nested ones included, so
