@@ -157,17 +157,48 @@ model::Window* Binding::WindowOf(const QWidget* top) const {
   return nullptr;
 }
 
+void Binding::WatchActions(std::function<void(const PassedAction&)> watcher) {
+  m_watcher = std::move(watcher);
+}
+
+void Binding::Pass(PassedAction::Kind kind, const model::Window& window, const Control* control,
+                   int argument) const {
+  if (m_watcher) m_watcher({kind, &window, control, argument});
+}
+
+namespace {
+
+// The row, item or page that a callback's arguments choose, or the wheel's turn.
+int ArgumentOf() {
+  return -1;
+}
+int ArgumentOf(int argument) {
+  return argument;
+}
+int ArgumentOf(const QString&) {
+  return -1;
+}
+
+}  // namespace
+
 template <class... Args, class Action>
-std::function<void(Args...)> Binding::ToModel(const QObject* widget, Action action) {
-  return [this, widget, action](Args... args) {
-    if (Control* control = ControlOf(widget)) action(*control, args...);
+std::function<void(Args...)> Binding::ToModel(const QObject* widget, PassedAction::Kind kind,
+                                              Action action) {
+  return [this, widget, kind, action](Args... args) {
+    Control* control = ControlOf(widget);
+    if (control == nullptr) return;
+    Pass(kind, control->GetWindow(), control, ArgumentOf(args...));
+    action(*control, args...);
   };
 }
 
 void Binding::WindowOpened(model::Window& window) {
   auto* top = new TopLevel;
   top->onCloseRequest = [this, top] {
-    if (model::Window* open = WindowOf(top)) model::CloseWindow(*open);
+    model::Window* open = WindowOf(top);
+    if (open == nullptr) return;
+    Pass(PassedAction::Kind::Close, *open, nullptr);
+    model::CloseWindow(*open);
   };
   top->setAttribute(Qt::WA_DeleteOnClose, false);
   top->setWindowTitle(ToQt(window.Caption()));
@@ -280,26 +311,31 @@ QWidget* Binding::MakeEditBox(const Control& control, QWidget* parent) {
   // The model's limit, also where it sets none: the widget's default would cut at 32767.
   edit->setMaxLength(control.MaxLength() > 0 ? control.MaxLength()
                                              : std::numeric_limits<int>::max());
-  connect(edit, &QLineEdit::textEdited, this,
-          ToModel<const QString&>(edit, [](Control& c, const QString& text) {
-            model::UserEdit(c, text.toStdString());
-          }));
+  connect(
+      edit, &QLineEdit::textEdited, this,
+      ToModel<const QString&>(edit, PassedAction::Kind::Edit, [](Control& c, const QString& text) {
+        model::UserEdit(c, text.toStdString());
+      }));
   return edit;
 }
 
 QWidget* Binding::MakeDropDownList(const Control& control, QWidget* parent) {
   auto* list = new DropDownList(parent);
   list->setPlaceholderText(ToQt(control.Placeholder()));
-  list->onListOpening = ToModel(list, [](Control& c) { model::OpenList(c); });
-  list->onWheel = ToModel<int>(list, [](Control& c, int delta) { model::TurnWheel(c, delta); });
+  list->onListOpening =
+      ToModel(list, PassedAction::Kind::OpenList, [](Control& c) { model::OpenList(c); });
+  list->onWheel = ToModel<int>(list, PassedAction::Kind::Wheel,
+                               [](Control& c, int delta) { model::TurnWheel(c, delta); });
   connect(list, &QComboBox::activated, this,
-          ToModel<int>(list, [](Control& c, int index) { model::SelectItem(c, index); }));
+          ToModel<int>(list, PassedAction::Kind::ChooseItem,
+                       [](Control& c, int index) { model::SelectItem(c, index); }));
   return list;
 }
 
 QWidget* Binding::MakeListBox(QWidget* parent) {
   auto* list = new ListBox(parent);
-  list->onRowChosen = ToModel<int>(list, [](Control& c, int row) { model::ChooseItem(c, row); });
+  list->onRowChosen = ToModel<int>(list, PassedAction::Kind::ChooseRow,
+                                   [](Control& c, int row) { model::ChooseItem(c, row); });
   return list;
 }
 
@@ -318,7 +354,7 @@ QWidget* Binding::MakeButton(const Control& control, QWidget* parent) {
   }
   button->setText(ToQt(control.Caption()));
   connect(button, &QAbstractButton::clicked, this,
-          ToModel<>(button, [](Control& c) { model::Click(c); }));
+          ToModel<>(button, PassedAction::Kind::Click, [](Control& c) { model::Click(c); }));
   return button;
 }
 
@@ -326,19 +362,22 @@ QWidget* Binding::MakeTabControl(const Control& control, QWidget* parent) {
   auto* tabs = new MultiRowTabs(parent);
   const model::Rect& g = control.Geometry();
   tabs->resize(g.width, g.height);
-  tabs->onPageChosen = ToModel<int>(tabs, [](Control& c, int page) { model::ShowPage(c, page); });
+  tabs->onPageChosen = ToModel<int>(tabs, PassedAction::Kind::ShowPage,
+                                    [](Control& c, int page) { model::ShowPage(c, page); });
   return tabs;
 }
 
 QWidget* Binding::MakePictureBox(const Control& control, QWidget* parent) {
   auto* picture = new PictureBox(ToQt(control.Image()), parent);
-  picture->onDoubleClick = ToModel(picture, [](Control& c) { model::DoubleClick(c); });
+  picture->onDoubleClick =
+      ToModel(picture, PassedAction::Kind::DoubleClick, [](Control& c) { model::DoubleClick(c); });
   return picture;
 }
 
 void Binding::StartTimer(Control& control, QWidget* window) {
   auto* timer = new QTimer(window);
-  connect(timer, &QTimer::timeout, this, ToModel<>(timer, [](Control& c) { model::TimerTick(c); }));
+  connect(timer, &QTimer::timeout, this,
+          ToModel<>(timer, PassedAction::Kind::Tick, [](Control& c) { model::TimerTick(c); }));
   timer->start(control.PeriodMs());
   m_timers[&control] = timer;
   m_controls[timer] = &control;
@@ -356,11 +395,15 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       TakeFocusFromHidden(widget);
       return true;
     }
-    if (!m_movingFocus) model::UserFocus(*control);
+    if (!m_movingFocus) {
+      Pass(PassedAction::Kind::Focus, control->GetWindow(), control);
+      model::UserFocus(*control);
+    }
   } else if (event->type() == QEvent::KeyPress) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     const int key = KeyCode(keyEvent);
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
+      Pass(PassedAction::Kind::KeyDown, control->GetWindow(), control);
       model::PressKey(*control, key);
       return true;
     }
@@ -372,6 +415,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     // An arrow in a radio group clicks the radio it moves to.
     if (const int step = ArrowStep(keyEvent);
         step != 0 && control->GetKind() == Kind::RadioButton) {
+      Pass(PassedAction::Kind::ArrowInRadioGroup, control->GetWindow(), control);
       model::ArrowInRadioGroup(*control, step);
       return true;
     }

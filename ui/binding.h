@@ -20,6 +20,29 @@
 
 namespace ui {
 
+// A user action that the window passes to the model, as a watcher sees it before the model acts.
+struct PassedAction {
+  enum class Kind {
+    Focus,
+    Edit,
+    Click,
+    ArrowInRadioGroup,
+    OpenList,
+    ChooseItem,  // of a drop-down list
+    ChooseRow,   // of a list box
+    Wheel,
+    DoubleClick,
+    KeyDown,
+    ShowPage,
+    Tick,
+    Close,  // the window's close request
+  };
+  Kind kind;
+  const model::Window* window;
+  const model::Control* control;  // nullptr for a close request
+  int argument;                   // the row, item or page chosen, or the wheel's turn; else -1
+};
+
 class Binding : public QObject, private model::Observer {
  public:
   // Makes widgets for the windows already open and for every window opened later. The event
@@ -30,6 +53,9 @@ class Binding : public QObject, private model::Observer {
   QWidget* WidgetOf(const model::Window& window) const;
   QWidget* WidgetOf(const model::Control& control) const;
   model::Control* ControlOf(const QObject* widget) const;
+  // Sees every user action the window passes to the model, so that a test can tell each from the
+  // input behind it; the program watches none.
+  void WatchActions(std::function<void(const PassedAction&)> watcher);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,11 +87,14 @@ class Binding : public QObject, private model::Observer {
   void StartTimer(model::Control& control, QWidget* window);
 
   // A callback that passes a user action on `widget` to its control. Every user action goes
-  // through it: it looks the control up when it runs, and a window's destruction forgets its
-  // widgets, so input still on its way reaches nothing that is gone.
+  // through it or through the event filter: it looks the control up when it runs, and a window's
+  // destruction forgets its widgets, so input still on its way reaches nothing that is gone.
   template <class... Args, class Action>
-  std::function<void(Args...)> ToModel(const QObject* widget, Action action);
+  std::function<void(Args...)> ToModel(const QObject* widget, PassedAction::Kind kind,
+                                       Action action);
   model::Window* WindowOf(const QWidget* top) const;
+  void Pass(PassedAction::Kind kind, const model::Window& window, const model::Control* control,
+            int argument = -1) const;
 
   // Mirrors every property of the control, once, into its new widget.
   void MirrorAll(const model::Control& control, QWidget* widget);
@@ -89,6 +118,7 @@ class Binding : public QObject, private model::Observer {
   std::set<const model::Control*> m_visibilitySet;
   // Set while the binding moves the focus or mirrors a property: a focus-in then is no user's.
   bool m_movingFocus = false;
+  std::function<void(const PassedAction&)> m_watcher;
 };
 
 }  // namespace ui

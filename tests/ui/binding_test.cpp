@@ -207,6 +207,30 @@ TEST_F(BindingTest, AListReachedByTabChoosesNothing) {
   EXPECT_EQ(chosen, 1);
 }
 
+// A watcher sees each action as the window passes it to the model, with its control and the row
+// chosen, before the model acts; nothing the program writes is passed.
+TEST_F(BindingTest, AWatcherSeesEachActionPassedToTheModel) {
+  Control& list = window->Get("列表");
+  list.SetItems({"t=2.5", "t=3"});
+  std::vector<std::string> passed;
+  binding.WatchActions([&passed](const ui::PassedAction& action) {
+    if (action.kind == ui::PassedAction::Kind::Focus) return;
+    passed.push_back(action.control->Name() + " " + std::to_string(action.argument) + " " +
+                     action.control->Text());
+  });
+  QApplication::setActiveWindow(binding.WidgetOf(*window));
+  Edit()->setFocus();
+  QTest::keyClicks(Edit(), "7");
+  window->Get("输入").SetText("8");
+  auto* box = qobject_cast<QListWidget*>(binding.WidgetOf(list));
+  const QRect row = box->visualItemRect(box->item(1));
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseClick(binding.WidgetOf(window->Get("按钮")), Qt::LeftButton);
+  binding.WatchActions({});
+  QTest::keyClicks(Edit(), "9");
+  EXPECT_EQ(passed, (std::vector<std::string>{"输入 -1 ", "列表 1 ", "按钮 -1 确定"}));
+}
+
 // A closed window waits for the event loop to delete it; a binding that goes first takes it
 // along, so that none of its widgets' callbacks can reach the binding afterwards.
 TEST(BindingLifetimeTest, AClosedWindowGoesWithTheBinding) {
