@@ -130,8 +130,10 @@ bool RunSeed(const FuzzerFactory& make, std::uint64_t seed, Clock::time_point de
   }
   runningFuzzer = nullptr;
   if (passed) {
-    std::printf("%s: seed %llu: %lld actions, %d fresh main windows, no fault\n", programName,
-                static_cast<unsigned long long>(seed), fuzzer->Actions(), fuzzer->FreshStarts());
+    std::printf(
+        "%s: seed %llu: %lld actions, %d fresh main windows, fingerprint %016llx, no fault\n",
+        programName, static_cast<unsigned long long>(seed), fuzzer->Actions(),
+        fuzzer->FreshStarts(), static_cast<unsigned long long>(fuzzer->Fingerprint()));
   }
   return passed;
 }

@@ -157,8 +157,20 @@ void EventFuzzer::Note(std::string_view line) {
   m_log.Add(m_actions, line);
 }
 
+// Every message box was answered at once; the log keeps what it said.
+void EventFuzzer::NoteMessages() {
+  auto& platform = m_session->program.platform;
+  for (const auto& message : platform.messages)
+    Note("# message box " + message.title + ": " + fuzz::Escaped(message.text));
+  platform.messages.clear();
+}
+
 void EventFuzzer::OpenUrl(const QUrl& url) {
   Note("# the link hands " + Str(url.toString()) + " to the desktop");
+}
+
+std::uint64_t EventFuzzer::Fingerprint() const {
+  return fuzz::RunFingerprint(m_log, m_session->program.desktop);
 }
 
 EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
@@ -195,8 +207,7 @@ std::string EventFuzzer::Step() {
   }
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // Every message box was answered at once; nothing reads them.
-  m_session->program.platform.messages.clear();
+  NoteMessages();
   const std::string fault = Check();
   if (fault.empty() && m_session->program.desktop.FindWindow(forms::kMainWindowName) == nullptr) {
     StartFresh();

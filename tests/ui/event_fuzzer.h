@@ -38,6 +38,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   long long Actions() const override { return m_actions; }
   int FreshStarts() const override { return m_freshStarts; }
   const fuzz::ActionLog& Log() const override { return m_log; }
+  std::uint64_t Fingerprint() const override;
   ReplayPoint Replay(std::uint64_t runSeed) const override;
 
  protected:
@@ -51,6 +52,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   struct Session;  // the program, its window and their binding
 
   void Note(std::string_view line);
+  void NoteMessages();
   void StartFresh();
   bool Perform();
   // An open window, or the open list or menu a user would most likely go on with.
