@@ -125,6 +125,46 @@ Qt::Key KeyOf(const QString& character) {
   return Qt::Key_unknown;
 }
 
+struct ModifierKey {
+  Qt::KeyboardModifier modifier;
+  Qt::Key key;
+};
+
+// In the order QTest presses them.
+constexpr std::array kModifierKeys = {ModifierKey{Qt::ShiftModifier, Qt::Key_Shift},
+                                      ModifierKey{Qt::ControlModifier, Qt::Key_Control},
+                                      ModifierKey{Qt::AltModifier, Qt::Key_Alt}};
+
+// One key event through the window system's entry, to the window while it lives and then, as an
+// X server does, to the window that has the focus; to none when no window has it.
+void SendKey(const QPointer<QWindow>& window, bool press, Qt::Key key,
+             Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QWindow* target = window != nullptr ? window.data() : QGuiApplication::focusWindow();
+  if (target != nullptr) QTest::simulateEvent(target, press, key, modifiers, text, false);
+}
+
+// The events of QTest::keyClick, one at a time: each modifier's press, the key's press and
+// release, the modifiers' releases. The key may close its window (Shift+Space on an exit
+// button), and the releases after it must not go to the freed window.
+void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QPointer<QWindow> target(window);
+  Qt::KeyboardModifiers held;
+  for (const ModifierKey& modifier : kModifierKeys) {
+    if (!modifiers.testFlag(modifier.modifier)) continue;
+    SendKey(target, true, modifier.key, held);
+    held |= modifier.modifier;
+  }
+  const char ascii = QTest::keyToAscii(key);
+  const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+  SendKey(target, true, key, modifiers, text);
+  SendKey(target, false, key, modifiers, text);
+  for (auto modifier = kModifierKeys.rbegin(); modifier != kModifierKeys.rend(); ++modifier) {
+    if (!modifiers.testFlag(modifier->modifier)) continue;
+    SendKey(target, false, modifier->key, held);
+    held &= ~modifier->modifier;
+  }
+}
+
 // A click makes its window the active one, as the desktop does; the list or menu a popup shows
 // is active already.
 void Activate(QWidget* window) {
@@ -332,7 +372,7 @@ bool EventFuzzer::Key() {
   const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
   Note("# key " + std::string(modifiers.name) + key.name + " to " +
        (focus != nullptr ? focus->Name() : Str(target->title())));
-  QTest::keyClick(target, key.key, modifiers.value);
+  ClickKey(target, key.key, modifiers.value);
   return true;
 }
 
@@ -366,7 +406,7 @@ bool EventFuzzer::Paste() {
   const std::string text = fuzz::PastedText(m_random);
   Note("# Ctrl+V of " + fuzz::Escaped(text));
   QApplication::clipboard()->setText(QString::fromStdString(text));
-  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  ClickKey(target, Qt::Key_V, Qt::ControlModifier);
   return true;
 }
 
