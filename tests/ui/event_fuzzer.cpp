@@ -16,18 +16,61 @@
 #include <array>
 #include <vector>
 
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
 #include "forms/main_window.h"
 #include "tests/fuzz/clock_moments.h"
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
 #include "tests/support/headless_program.h"
-#include "tests/support/open_windows.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
+
+namespace {
+
+constexpr long long kNanosecondsPerSecond = 1'000'000'000;
+constexpr long long kNanosecondsPerMillisecond = 1'000'000;
+
+// The monotonic clock of the thread that runs the actions, in nanoseconds (clock_gettime below).
+// It starts on a whole second, as every fresh program does: Qt rounds the time of a coarse timer
+// within its second.
+long long fuzzerClock = 3600 * kNanosecondsPerSecond;
+
+}  // namespace
+
+// Qt's timers, its elapsed-time checks and the times of its key events all read the monotonic
+// clock, which would tie what a run does to the machine's speed: a mnemonic's click 100 ms after
+// its key, a list's popup that ignores a release soon after it opened, a triple click, a scroll
+// bar's repeat, the program's own clock. This definition, in the program itself, comes before
+// the C library's for every caller. On the thread that runs the actions it reads the fuzzer's
+// clock, which stands still while an action's events are delivered and moves on only in the
+// pause after each action (EventFuzzer::Pause); every other clock and thread read the system's.
+extern "C" int clock_gettime(clockid_t clock, timespec* now) noexcept {
+  thread_local const bool actionThread = gettid() == getpid();
+  if (clock != CLOCK_MONOTONIC || !actionThread) {
+    return static_cast<int>(syscall(SYS_clock_gettime, clock, now));
+  }
+  now->tv_sec = fuzzerClock / kNanosecondsPerSecond;
+  now->tv_nsec = fuzzerClock % kNanosecondsPerSecond;
+  return 0;
+}
 
 namespace support {
 
 namespace {
+
+// The user's pause after every action, in parts, after each of which Qt runs what has fallen
+// due: long enough for a mnemonic's click to land in the action of its key, short enough that a
+// press soon after a double-click can make a triple click.
+constexpr int kPauseParts = 3;
+constexpr long long kPausePart = 50 * kNanosecondsPerMillisecond;
+// Between a program's exit and the next one's start, a minute in parts, longer than any of Qt's
+// delays and their sequels (a tooltip shown for ten seconds, then two before the next one comes at
+// once), so that nothing the old program started is still to come.
+constexpr int kRestartGapParts = 6;
+constexpr long long kRestartGapPart = 10 * kNanosecondsPerSecond;
 
 // A choice drawn by weight, named for the log.
 template <class Value>
@@ -182,7 +225,6 @@ struct EventFuzzer::Session {
 
 EventFuzzer::EventFuzzer(std::uint64_t seed)
     : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
-  support::TickEveryTimer(m_session->program.desktop);
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
@@ -217,14 +259,19 @@ EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
 }
 
-// What outlives a program in this process is put back as a new process has it: no button held,
-// an empty clipboard. A button still down is let go in the new window's corner, where nothing
-// stands; QTest then also leaves time enough that no press makes a double-click with an old one.
+// What outlives a program in this process is put back as a new process has it: nothing of Qt's
+// still due, the clock on a whole second, no button held, an empty clipboard. A button still
+// down is let go in the new window's corner, where nothing stands; QTest then also leaves time
+// enough that no press makes a double-click with an old one.
 void EventFuzzer::StartFresh() {
   m_session.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (int part = 0; part < kRestartGapParts; ++part) {
+    fuzzerClock += kRestartGapPart;
+    QApplication::processEvents();
+  }
+  fuzzerClock = fuzzerClock / kNanosecondsPerSecond * kNanosecondsPerSecond;
   m_session = std::make_unique<Session>();
-  support::TickEveryTimer(m_session->program.desktop);
   QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
   QApplication::setActiveWindow(main);
   const QPoint corner(main->width() - 1, main->height() - 1);
@@ -245,7 +292,7 @@ std::string EventFuzzer::Step() {
   ++m_actions;
   while (!Perform()) {
   }
-  QApplication::processEvents();
+  Pause();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   NoteMessages();
   const std::string fault = Check();
@@ -253,6 +300,14 @@ std::string EventFuzzer::Step() {
     StartFresh();
   }
   return fault;
+}
+
+void EventFuzzer::Pause() {
+  for (int part = 0; part < kPauseParts; ++part) {
+    QApplication::processEvents();
+    fuzzerClock += kPausePart;
+  }
+  QApplication::processEvents();
 }
 
 bool EventFuzzer::Perform() {
@@ -414,10 +469,6 @@ bool EventFuzzer::MoveClock() {
   core::LocalDateTime& now = m_session->program.platform.now;
   now = fuzz::RandomMoment(m_random);
   Note("now " + fuzz::MomentText(now));
-  // The clock's timer runs on real time. A tick of its own when a program starts and when the
-  // clock moves makes the clock line and its tooltip the same whatever the pace of the run, and
-  // so in its replay.
-  support::TickEveryTimer(m_session->program.desktop);
   return true;
 }
 
