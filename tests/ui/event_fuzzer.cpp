@@ -223,11 +223,10 @@ struct EventFuzzer::Session {
   ui::Binding binding{program.desktop};
 };
 
-EventFuzzer::EventFuzzer(std::uint64_t seed)
-    : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
+EventFuzzer::EventFuzzer(std::uint64_t seed) : m_random(seed), m_programSeed(seed) {
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  OpenProgram();
 }
 
 EventFuzzer::~EventFuzzer() {
@@ -259,6 +258,14 @@ EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
 }
 
+// The main window shown and active, and the window system's answers to that delivered, as a
+// new process has them by its first input; the first program and every fresh one start alike.
+void EventFuzzer::OpenProgram() {
+  m_session = std::make_unique<Session>();
+  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  QApplication::processEvents();
+}
+
 // What outlives a program in this process is put back as a new process has it: nothing of Qt's
 // still due, the clock on a whole second, no button held, an empty clipboard. A button still
 // down is let go in the new window's corner, where nothing stands; QTest then also leaves time
@@ -271,9 +278,8 @@ void EventFuzzer::StartFresh() {
     QApplication::processEvents();
   }
   fuzzerClock = fuzzerClock / kNanosecondsPerSecond * kNanosecondsPerSecond;
-  m_session = std::make_unique<Session>();
+  OpenProgram();
   QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
-  QApplication::setActiveWindow(main);
   const QPoint corner(main->width() - 1, main->height() - 1);
   for (const Button& button : kButtons) {
     if (QTestPrivate::qtestMouseButtons.testFlag(button.value)) {
