@@ -34,8 +34,9 @@ constexpr long long kNanosecondsPerSecond = 1'000'000'000;
 constexpr long long kNanosecondsPerMillisecond = 1'000'000;
 
 // The monotonic clock of the thread that runs the actions, in nanoseconds (clock_gettime below).
-// It starts on a whole second, as every fresh program does: Qt rounds the time of a coarse timer
-// within its second.
+// It starts on a whole second, and so does every fresh program (EventFuzzer::StartFresh): Qt
+// places a coarse timer's expiry by the time within the second, and a fresh program's timers must
+// fall as they do in its replay, a new process.
 long long fuzzerClock = 3600 * kNanosecondsPerSecond;
 
 }  // namespace
@@ -389,6 +390,8 @@ bool EventFuzzer::Mouse() {
                                  : "release";
   Note("# " + std::string(button.name) + " " + what + " at " + Describe(window, at));
   Activate(window);
+  // A click that closes the window is safe: QTest delivers all its events before Qt deletes
+  // anything, and holds the window in a QPointer.
   QWindow* handle = window->windowHandle();
   if (kind < 11) {
     QTest::mouseClick(handle, button.value, modifiers, at);
