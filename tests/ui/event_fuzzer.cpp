@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
@@ -225,6 +226,9 @@ struct EventFuzzer::Session {
 };
 
 EventFuzzer::EventFuzzer(std::uint64_t seed) : m_random(seed), m_programSeed(seed) {
+  if (QDeadlineTimer::current().deadlineNSecs() != fuzzerClock) {
+    qFatal("Qt does not read the fuzzer's clock: a run would depend on the machine's speed");
+  }
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   OpenProgram();
