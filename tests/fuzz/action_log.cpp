@@ -103,9 +103,10 @@ std::uint64_t RunFingerprint(const ActionLog& log, const model::Desktop& desktop
         hash.Add(text);
       for (const bool on : {c.Enabled(), c.ReadOnly(), c.Visible(), c.Checked(), c.AllSelected()})
         hash.Add(flag(on));
+      hash.Add(std::to_string(c.Items().size()) + " " + std::to_string(c.CurrentItem()) + " " +
+               std::to_string(c.CurrentPage()));
       for (const std::string& item : c.Items())
         hash.Add(item);
-      hash.Add(std::to_string(c.CurrentItem()) + " " + std::to_string(c.CurrentPage()));
       const auto& rgb = c.Background();
       hash.Add(rgb ? std::to_string(rgb->r) + " " + std::to_string(rgb->g) + " " +
                          std::to_string(rgb->b)

@@ -6,9 +6,8 @@
 //   NAME --seed N --actions K    the first K actions of seed N, as a replay
 // A seed's summary line gives its actions, its fresh main windows and its fingerprint. The first
 // violation ends the run with its seed, its action number, the last actions and the command that
-// replays it. A crash, a sanitizer report or an action that runs for over a minute
-// prints the same, as far as a dying process can. The run is bounded by time; no check depends
-// on time.
+// replays it. A crash, a sanitizer report or an action that runs for over a minute prints the
+// same, as far as a dying process can. The run is bounded by time; no check depends on time.
 
 #include <cstdint>
 #include <functional>

@@ -7,10 +7,10 @@
 // that opens is answered with one of its items or Escape. After every event the window must
 // show what the model holds (window_comparison.h), no window may be on the screen that the
 // model has not open, and the model must keep the invariants of tests/fuzz/invariants.h.
-// Time passes only in a fixed pause after each action: Qt's timers and the program's clock read a
-// clock of the fuzzer's own (event_fuzzer.cpp), so that a run depends on its seed alone, not on
-// the machine's speed. When the main window has been exited, the next event goes to a fresh
-// program, which draws from a seed of its own and starts as a new process does: a failure
+// Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
+// them, read a clock of the fuzzer's own (event_fuzzer.cpp), so that a run depends on its seed
+// alone, not on the machine's speed. When the main window has been exited, the next event goes to a
+// fresh program, which draws from a seed of its own and starts as a new process does: a failure
 // replays from the start of its program.
 
 #include <QObject>
