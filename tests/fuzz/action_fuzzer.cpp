@@ -189,7 +189,9 @@ std::string ActionFuzzer::Step() {
   m_closing.reset();
   while (!Perform(DrawKind())) {
   }
-  // Every message box was answered at once; nothing reads them.
+  // Every message box was answered at once; the log keeps what it said.
+  for (const auto& message : m_session->platform.messages)
+    Note("# message box " + message.title + ": " + Escaped(message.text));
   m_session->platform.messages.clear();
   std::string fault = FirstViolation(Desktop());
   if (fault.empty()) fault = ClosingFault();

@@ -33,6 +33,7 @@ class ActionFuzzer : public Fuzzer {
   long long Actions() const override { return m_actions; }
   int FreshStarts() const override { return m_freshStarts; }
   const ActionLog& Log() const override { return m_log; }
+  std::uint64_t Fingerprint() const override { return RunFingerprint(m_log, Desktop()); }
 
  private:
   // A window the current action closes: it must be gone when the action has finished.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "core/text.h"
+#include "model/desktop.h"
 
 namespace fuzz {
 
@@ -77,8 +78,49 @@ std::string Escaped(std::string_view text) {
   return out + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
+void TextHash::Add(std::string_view text) {
+  const std::string length = std::to_string(text.size()) + ":";
+  AddBytes(length);
+  AddBytes(text);
+}
+
+void TextHash::AddBytes(std::string_view bytes) {
+  constexpr std::uint64_t kPrime = 0x100000001b3;
+  for (const char byte : bytes)
+    m_value = (m_value ^ static_cast<unsigned char>(byte)) * kPrime;
+}
+
+std::uint64_t RunFingerprint(const ActionLog& log, const model::Desktop& desktop) {
+  TextHash hash;
+  hash.Add(std::to_string(log.Fingerprint()));
+  const auto flag = [](bool on) { return on ? "1" : "0"; };
+  for (const auto& window : desktop.Windows()) {
+    hash.Add(window->Name());
+    hash.Add(flag(window->Topmost()));
+    for (const auto& control : window->Controls()) {
+      const model::Control& c = *control;
+      for (const std::string& text : {c.Name(), c.Text(), c.ToolTip()})
+        hash.Add(text);
+      for (const bool on : {c.Enabled(), c.ReadOnly(), c.Visible(), c.Checked(), c.AllSelected()})
+        hash.Add(flag(on));
+      hash.Add(std::to_string(c.Items().size()) + " " + std::to_string(c.CurrentItem()) + " " +
+               std::to_string(c.CurrentPage()));
+      for (const std::string& item : c.Items())
+        hash.Add(item);
+      const auto& rgb = c.Background();
+      hash.Add(rgb ? std::to_string(rgb->r) + " " + std::to_string(rgb->g) + " " +
+                         std::to_string(rgb->b)
+                   : "platform colours");
+    }
+  }
+  hash.Add(desktop.Focus() != nullptr ? desktop.Focus()->Name() : "no focus");
+  return hash.Value();
+}
+
 void ActionLog::Add(long long action, std::string_view line) {
-  m_lines[m_next] = "  #" + std::to_string(action) + "  " + std::string(line) + "\n";
+  std::string& kept = m_lines[m_next];
+  kept = "  #" + std::to_string(action) + "  " + std::string(line) + "\n";
+  m_all.Add(kept);
   m_next = (m_next + 1) % kKept;
 }
 

@@ -25,7 +25,22 @@ namespace fuzz {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The time since boot. The window fuzzer gives Qt a monotonic clock of its own on the thread
+// that runs the actions (tests/ui/event_fuzzer.cpp); the time limit and the watchdog read the
+// system's.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<Clock>;
+  static constexpr bool is_steady = true;
+
+  static time_point now() noexcept {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+  }
+};
 
 constexpr std::uint64_t kFixedSeed = 20240601;
 constexpr std::chrono::seconds kStallLimit{60};  // one action, sanitizers included
@@ -130,8 +145,10 @@ bool RunSeed(const FuzzerFactory& make, std::uint64_t seed, Clock::time_point de
   }
   runningFuzzer = nullptr;
   if (passed) {
-    std::printf("%s: seed %llu: %lld actions, %d fresh main windows, no fault\n", programName,
-                static_cast<unsigned long long>(seed), fuzzer->Actions(), fuzzer->FreshStarts());
+    std::printf(
+        "%s: seed %llu: %lld actions, %d fresh main windows, fingerprint %016llx, no fault\n",
+        programName, static_cast<unsigned long long>(seed), fuzzer->Actions(),
+        fuzzer->FreshStarts(), static_cast<unsigned long long>(fuzzer->Fingerprint()));
   }
   return passed;
 }

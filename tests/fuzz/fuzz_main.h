@@ -4,10 +4,10 @@
 //   NAME SECONDS                 half the time with a fixed seed, half with one taken from the
 //                                date and time; both are printed first
 //   NAME --seed N --actions K    the first K actions of seed N, as a replay
-// The first violation ends the run with its seed, its action number, the last actions and the
-// command that replays it. A crash, a sanitizer report or an action that runs for over a minute
-// prints the same, as far as a dying process can. The run is bounded by time; no check depends
-// on time.
+// A seed's summary line gives its actions, its fresh main windows and its fingerprint. The first
+// violation ends the run with its seed, its action number, the last actions and the command that
+// replays it. A crash, a sanitizer report or an action that runs for over a minute prints the
+// same, as far as a dying process can. The run is bounded by time; no check depends on time.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +29,9 @@ class Fuzzer {
   virtual const ActionLog& Log() const = 0;
   // How many times the run started afresh after the main window's exit.
   virtual int FreshStarts() const = 0;
+  // Of every action line logged and of the program's state now: two runs of one seed that
+  // differ anywhere differ here, almost surely.
+  virtual std::uint64_t Fingerprint() const = 0;
 
   // What replays the run up to the last action performed: a seed and a number of actions. A
   // fuzzer that gives each fresh program a seed of its own names that program's seed and its

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,18 +17,62 @@
 #include <array>
 #include <vector>
 
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
 #include "forms/main_window.h"
 #include "tests/fuzz/clock_moments.h"
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
 #include "tests/support/headless_program.h"
-#include "tests/support/open_windows.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
+
+namespace {
+
+constexpr long long kNanosecondsPerSecond = 1'000'000'000;
+constexpr long long kNanosecondsPerMillisecond = 1'000'000;
+
+// The monotonic clock of the thread that runs the actions, in nanoseconds (clock_gettime below).
+// It starts on a whole second, and so does every fresh program (EventFuzzer::StartFresh): Qt
+// places a coarse timer's expiry by the time within the second, and a fresh program's timers must
+// fall as they do in its replay, a new process.
+long long fuzzerClock = 3600 * kNanosecondsPerSecond;
+
+}  // namespace
+
+// Qt's timers, its elapsed-time checks and the times of its key events all read the monotonic
+// clock, which would tie what a run does to the machine's speed: a mnemonic's click 100 ms after
+// its key, a list's popup that ignores a release soon after it opened, a triple click, a scroll
+// bar's repeat, the program's own clock. This definition, in the program itself, comes before
+// the C library's for every caller. On the thread that runs the actions it reads the fuzzer's
+// clock, which stands still while an action's events are delivered and moves on only in the
+// pause after each action (EventFuzzer::Pause); every other clock and thread read the system's.
+extern "C" int clock_gettime(clockid_t clock, timespec* now) noexcept {
+  thread_local const bool actionThread = gettid() == getpid();
+  if (clock != CLOCK_MONOTONIC || !actionThread) {
+    return static_cast<int>(syscall(SYS_clock_gettime, clock, now));
+  }
+  now->tv_sec = fuzzerClock / kNanosecondsPerSecond;
+  now->tv_nsec = fuzzerClock % kNanosecondsPerSecond;
+  return 0;
+}
 
 namespace support {
 
 namespace {
+
+// The user's pause after every action, in parts, after each of which Qt runs what has fallen
+// due: long enough for a mnemonic's click to land in the action of its key, short enough that a
+// press soon after a double-click can make a triple click.
+constexpr int kPauseParts = 3;
+constexpr long long kPausePart = 50 * kNanosecondsPerMillisecond;
+// Between a program's exit and the next one's start, a minute in parts, longer than any of Qt's
+// delays and their sequels (a tooltip shown for ten seconds, then two before the next one comes at
+// once), so that nothing the old program started is still to come.
+constexpr int kRestartGapParts = 6;
+constexpr long long kRestartGapPart = 10 * kNanosecondsPerSecond;
 
 // A choice drawn by weight, named for the log.
 template <class Value>
@@ -125,6 +170,46 @@ Qt::Key KeyOf(const QString& character) {
   return Qt::Key_unknown;
 }
 
+struct ModifierKey {
+  Qt::KeyboardModifier modifier;
+  Qt::Key key;
+};
+
+// In the order QTest presses them.
+constexpr std::array kModifierKeys = {ModifierKey{Qt::ShiftModifier, Qt::Key_Shift},
+                                      ModifierKey{Qt::ControlModifier, Qt::Key_Control},
+                                      ModifierKey{Qt::AltModifier, Qt::Key_Alt}};
+
+// One key event through the window system's entry, to the window while it lives and then, as an
+// X server does, to the window that has the focus; to none when no window has it.
+void SendKey(const QPointer<QWindow>& window, bool press, Qt::Key key,
+             Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QWindow* target = window != nullptr ? window.data() : QGuiApplication::focusWindow();
+  if (target != nullptr) QTest::simulateEvent(target, press, key, modifiers, text, false);
+}
+
+// The events of QTest::keyClick, one at a time: each modifier's press, the key's press and
+// release, the modifiers' releases. The key may close its window (Shift+Space on an exit
+// button), and the releases after it must not go to the freed window.
+void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QPointer<QWindow> target(window);
+  Qt::KeyboardModifiers held;
+  for (const ModifierKey& modifier : kModifierKeys) {
+    if (!modifiers.testFlag(modifier.modifier)) continue;
+    SendKey(target, true, modifier.key, held);
+    held |= modifier.modifier;
+  }
+  const char ascii = QTest::keyToAscii(key);
+  const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+  SendKey(target, true, key, modifiers, text);
+  SendKey(target, false, key, modifiers, text);
+  for (auto modifier = kModifierKeys.rbegin(); modifier != kModifierKeys.rend(); ++modifier) {
+    if (!modifiers.testFlag(modifier->modifier)) continue;
+    SendKey(target, false, modifier->key, held);
+    held &= ~modifier->modifier;
+  }
+}
+
 // A click makes its window the active one, as the desktop does; the list or menu a popup shows
 // is active already.
 void Activate(QWidget* window) {
@@ -140,12 +225,13 @@ struct EventFuzzer::Session {
   ui::Binding binding{program.desktop};
 };
 
-EventFuzzer::EventFuzzer(std::uint64_t seed)
-    : m_random(seed), m_programSeed(seed), m_session(std::make_unique<Session>()) {
-  support::TickEveryTimer(m_session->program.desktop);
+EventFuzzer::EventFuzzer(std::uint64_t seed) : m_random(seed), m_programSeed(seed) {
+  if (QDeadlineTimer::current().deadlineNSecs() != fuzzerClock) {
+    qFatal("Qt does not read the fuzzer's clock: a run would depend on the machine's speed");
+  }
   qApp->installEventFilter(this);
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  OpenProgram();
 }
 
 EventFuzzer::~EventFuzzer() {
@@ -157,24 +243,48 @@ void EventFuzzer::Note(std::string_view line) {
   m_log.Add(m_actions, line);
 }
 
+// Every message box was answered at once; the log keeps what it said.
+void EventFuzzer::NoteMessages() {
+  auto& platform = m_session->program.platform;
+  for (const auto& message : platform.messages)
+    Note("# message box " + message.title + ": " + fuzz::Escaped(message.text));
+  platform.messages.clear();
+}
+
 void EventFuzzer::OpenUrl(const QUrl& url) {
   Note("# the link hands " + Str(url.toString()) + " to the desktop");
+}
+
+std::uint64_t EventFuzzer::Fingerprint() const {
+  return fuzz::RunFingerprint(m_log, m_session->program.desktop);
 }
 
 EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
 }
 
-// What outlives a program in this process is put back as a new process has it: no button held,
-// an empty clipboard. A button still down is let go in the new window's corner, where nothing
-// stands; QTest then also leaves time enough that no press makes a double-click with an old one.
+// The main window shown and active, and the window system's answers to that delivered, as a
+// new process has them by its first input; the first program and every fresh one start alike.
+void EventFuzzer::OpenProgram() {
+  m_session = std::make_unique<Session>();
+  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
+  QApplication::processEvents();
+}
+
+// What outlives a program in this process is put back as a new process has it: nothing of Qt's
+// still due, the clock on a whole second, no button held, an empty clipboard. A button still
+// down is let go in the new window's corner, where nothing stands; QTest then also leaves time
+// enough that no press makes a double-click with an old one.
 void EventFuzzer::StartFresh() {
   m_session.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  m_session = std::make_unique<Session>();
-  support::TickEveryTimer(m_session->program.desktop);
+  for (int part = 0; part < kRestartGapParts; ++part) {
+    fuzzerClock += kRestartGapPart;
+    QApplication::processEvents();
+  }
+  fuzzerClock = fuzzerClock / kNanosecondsPerSecond * kNanosecondsPerSecond;
+  OpenProgram();
   QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
-  QApplication::setActiveWindow(main);
   const QPoint corner(main->width() - 1, main->height() - 1);
   for (const Button& button : kButtons) {
     if (QTestPrivate::qtestMouseButtons.testFlag(button.value)) {
@@ -193,15 +303,22 @@ std::string EventFuzzer::Step() {
   ++m_actions;
   while (!Perform()) {
   }
-  QApplication::processEvents();
+  Pause();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // Every message box was answered at once; nothing reads them.
-  m_session->program.platform.messages.clear();
+  NoteMessages();
   const std::string fault = Check();
   if (fault.empty() && m_session->program.desktop.FindWindow(forms::kMainWindowName) == nullptr) {
     StartFresh();
   }
   return fault;
+}
+
+void EventFuzzer::Pause() {
+  for (int part = 0; part < kPauseParts; ++part) {
+    QApplication::processEvents();
+    fuzzerClock += kPausePart;
+  }
+  QApplication::processEvents();
 }
 
 bool EventFuzzer::Perform() {
@@ -277,6 +394,8 @@ bool EventFuzzer::Mouse() {
                                  : "release";
   Note("# " + std::string(button.name) + " " + what + " at " + Describe(window, at));
   Activate(window);
+  // A click that closes the window is safe: QTest delivers all its events before Qt deletes
+  // anything, and holds the window in a QPointer.
   QWindow* handle = window->windowHandle();
   if (kind < 11) {
     QTest::mouseClick(handle, button.value, modifiers, at);
@@ -321,7 +440,7 @@ bool EventFuzzer::Key() {
   const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
   Note("# key " + std::string(modifiers.name) + key.name + " to " +
        (focus != nullptr ? focus->Name() : Str(target->title())));
-  QTest::keyClick(target, key.key, modifiers.value);
+  ClickKey(target, key.key, modifiers.value);
   return true;
 }
 
@@ -355,7 +474,7 @@ bool EventFuzzer::Paste() {
   const std::string text = fuzz::PastedText(m_random);
   Note("# Ctrl+V of " + fuzz::Escaped(text));
   QApplication::clipboard()->setText(QString::fromStdString(text));
-  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  ClickKey(target, Qt::Key_V, Qt::ControlModifier);
   return true;
 }
 
@@ -363,10 +482,6 @@ bool EventFuzzer::MoveClock() {
   core::LocalDateTime& now = m_session->program.platform.now;
   now = fuzz::RandomMoment(m_random);
   Note("now " + fuzz::MomentText(now));
-  // The clock's timer runs on real time. A tick of its own when a program starts and when the
-  // clock moves makes the clock line and its tooltip the same whatever the pace of the run, and
-  // so in its replay.
-  support::TickEveryTimer(m_session->program.desktop);
   return true;
 }
 

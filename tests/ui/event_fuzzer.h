@@ -7,10 +7,11 @@
 // that opens is answered with one of its items or Escape. After every event the window must
 // show what the model holds (window_comparison.h), no window may be on the screen that the
 // model has not open, and the model must keep the invariants of tests/fuzz/invariants.h.
-// When the main window has been exited, the next event goes to a fresh program, which draws
-// from a seed of its own and starts as a new process does: a failure replays from the start of
-// its program, and Qt's few timers that run on real time have little time to tell the replay
-// from the run.
+// Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
+// them, read a clock of the fuzzer's own (event_fuzzer.cpp), so that a run depends on its seed
+// alone, not on the machine's speed. When the main window has been exited, the next event goes to a
+// fresh program, which draws from a seed of its own and starts as a new process does: a failure
+// replays from the start of its program.
 
 #include <QObject>
 #include <QPoint>
@@ -38,6 +39,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   long long Actions() const override { return m_actions; }
   int FreshStarts() const override { return m_freshStarts; }
   const fuzz::ActionLog& Log() const override { return m_log; }
+  std::uint64_t Fingerprint() const override;
   ReplayPoint Replay(std::uint64_t runSeed) const override;
 
  protected:
@@ -51,8 +53,12 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   struct Session;  // the program, its window and their binding
 
   void Note(std::string_view line);
+  void NoteMessages();
+  void OpenProgram();
   void StartFresh();
   bool Perform();
+  // The user's pause after an action; the program's timers and Qt's run what falls due in it.
+  void Pause();
   // An open window, or the open list or menu a user would most likely go on with.
   QWidget* PickWindow();
   // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.
