@@ -549,8 +549,8 @@ TEST_F(RealInputTest, AClickThatTremblesWithinTheDragDistanceSelectsTheWholeText
 }
 
 // A double-click selects what it selects in a field that has the focus, also right after the
-// click that gave the focus and when its own first click gives it: nothing of the focusing press
-// outlives its release.
+// click that gave the focus and when its own first click gives it, and so when the hand moves a
+// pixel while its second click is down: nothing of the focusing press outlives its release.
 TEST_F(RealInputTest, ADoubleClickAfterTheFocusingClickSelectsAsInAFocusedField) {
   ShowPage(10);
   auto* edit = LineEdit(Widget("球直径"));
@@ -581,6 +581,23 @@ TEST_F(RealInputTest, ADoubleClickAfterTheFocusingClickSelectsAsInAFocusedField)
   TypeInto("球直径", "12 345");
   TypeInto("空心球直径", "");
   EXPECT_EQ(doubleClickAt(onWord), inFocusedField);
+
+  // The same with the hand moving a pixel while the second click is down.
+  const auto doubleClickWithTremor = [&] {
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, onWord);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;  // the next press comes at once
+    QTest::mousePress(MainScreen(), Qt::LeftButton, {}, onWord);
+    QTest::mouseMove(MainScreen(), onWord + QPoint(1, 0));
+    QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, onWord + QPoint(1, 0));
+    return edit->selectedText();
+  };
+  const QString trembledInFocusedField = doubleClickWithTremor();
+  ASSERT_FALSE(trembledInFocusedField.isEmpty());
+  TypeInto("空心球直径", "");
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, onWord);
+  EXPECT_EQ(doubleClickWithTremor(), trembledInFocusedField);
+  TypeInto("空心球直径", "");
+  EXPECT_EQ(doubleClickWithTremor(), trembledInFocusedField);  // its first click gives the focus
 }
 
 // A second double-click on a sketch brings its minimised table back as well as to the front.
