@@ -7,14 +7,20 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <sys/syscall.h>
@@ -26,8 +32,10 @@
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
 #include "tests/support/headless_program.h"
+#include "tests/ui/intent_check.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -210,6 +218,17 @@ void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   }
 }
 
+// The window that keys go to: the focus window, unless it is hidden or minimised, when the keys
+// reach no window of the program.
+QWindow* TypingWindow() {
+  QWindow* window = QApplication::focusWindow();
+  if (window == nullptr || !window->isVisible() ||
+      window->windowStates().testFlag(Qt::WindowMinimized)) {
+    return nullptr;
+  }
+  return window;
+}
+
 // A click makes its window the active one, as the desktop does; the list or menu a popup shows
 // is active already.
 void Activate(QWidget* window) {
@@ -223,6 +242,7 @@ void Activate(QWidget* window) {
 struct EventFuzzer::Session {
   HeadlessProgram program;
   ui::Binding binding{program.desktop};
+  IntentCheck intents{program.desktop, binding};
 };
 
 EventFuzzer::EventFuzzer(std::uint64_t seed) : m_random(seed), m_programSeed(seed) {
@@ -301,12 +321,15 @@ void EventFuzzer::StartFresh() {
 
 std::string EventFuzzer::Step() {
   ++m_actions;
+  m_session->intents.BeginStep();
   while (!Perform()) {
   }
   Pause();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   NoteMessages();
-  const std::string fault = Check();
+  std::string fault = m_session->intents.Fault();
+  if (fault.empty()) fault = std::exchange(m_fault, {});
+  if (fault.empty()) fault = Check();
   if (fault.empty() && m_session->program.desktop.FindWindow(forms::kMainWindowName) == nullptr) {
     StartFresh();
   }
@@ -322,14 +345,24 @@ void EventFuzzer::Pause() {
 }
 
 bool EventFuzzer::Perform() {
-  const std::size_t draw = m_random.Below(100);
-  if (draw < 45) return Mouse();
-  if (draw < 52) return Wheel();
-  if (draw < 80) return Key();
-  if (draw < 92) return Type();
-  if (draw < 96) return Paste();
-  if (draw < 99) return MoveClock();
-  return CloseByTitleBar();
+  using Action = Weighted<bool (EventFuzzer::*)()>;
+  // Per thousand. Exits end the program and a fresh one costs a new window: they stay rare, so
+  // that a run goes deep.
+  static constexpr std::array kActions = {
+      Action{&EventFuzzer::Mouse, 400, "mouse"},
+      Action{&EventFuzzer::Drag, 60, "drag"},
+      Action{&EventFuzzer::Wheel, 60, "wheel"},
+      Action{&EventFuzzer::Key, 245, "key"},
+      Action{&EventFuzzer::TabWalk, 30, "Tab walk"},
+      Action{&EventFuzzer::Type, 110, "type"},
+      Action{&EventFuzzer::Paste, 40, "paste"},
+      Action{&EventFuzzer::MoveClock, 20, "clock"},
+      Action{&EventFuzzer::AwayAndBack, 15, "activation away and back"},
+      Action{&EventFuzzer::MinimiseOrRestore, 8, "minimise or restore"},
+      Action{&EventFuzzer::ExitThenClose, 2, "exit and close request"},
+      Action{&EventFuzzer::CloseByTitleBar, 10, "close request"},
+  };
+  return (this->*PickWeighted(m_random, kActions).value)();
 }
 
 QWidget* EventFuzzer::PickWindow() {
@@ -340,7 +373,7 @@ QWidget* EventFuzzer::PickWindow() {
   QWidget* main = nullptr;
   for (const auto& window : m_session->program.desktop.Windows()) {
     QWidget* top = m_session->binding.WidgetOf(*window);
-    if (top == nullptr || !top->isVisible()) continue;
+    if (top == nullptr || !top->isVisible() || top->isMinimized()) continue;
     windows.push_back(top);
     if (window->IsMain()) main = top;
   }
@@ -397,6 +430,9 @@ bool EventFuzzer::Mouse() {
   // A click that closes the window is safe: QTest delivers all its events before Qt deletes
   // anything, and holds the window in a QPointer.
   QWindow* handle = window->windowHandle();
+  if (kind >= 11 && kind < 14 && button.value == Qt::LeftButton) {
+    m_lastDoubleClick = {window->childAt(at), at};
+  }
   if (kind < 11) {
     QTest::mouseClick(handle, button.value, modifiers, at);
   } else if (kind < 14) {
@@ -428,7 +464,7 @@ bool EventFuzzer::Wheel() {
 
 // A key goes to the window with the focus; with no such window, the user first clicks one.
 bool EventFuzzer::Key() {
-  QWindow* target = QApplication::focusWindow();
+  QWindow* target = TypingWindow();
   if (target == nullptr) {
     QWidget* window = PickWindow();
     if (window == nullptr) return false;
@@ -447,7 +483,7 @@ bool EventFuzzer::Key() {
 // Characters typed into the window with the focus, a key press and release each. QTest types
 // Latin-1 only; the key code here is what a keyboard gives for the character.
 bool EventFuzzer::Type() {
-  QWindow* target = QApplication::focusWindow();
+  QWindow* target = TypingWindow();
   if (target == nullptr) return false;
   const std::string text = fuzz::TypedText(m_random);
   const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
@@ -458,7 +494,7 @@ bool EventFuzzer::Type() {
     const int length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
     const QString character = typed.mid(i, length);
     i += length - 1;
-    QPointer<QWindow> window = QApplication::focusWindow();
+    QPointer<QWindow> window = TypingWindow();
     if (window == nullptr) break;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent key(type, KeyOf(character), Qt::NoModifier, character);
@@ -469,7 +505,7 @@ bool EventFuzzer::Type() {
 }
 
 bool EventFuzzer::Paste() {
-  QWindow* target = QApplication::focusWindow();
+  QWindow* target = TypingWindow();
   if (target == nullptr) return false;
   const std::string text = fuzz::PastedText(m_random);
   Note("# Ctrl+V of " + fuzz::Escaped(text));
@@ -516,6 +552,252 @@ bool EventFuzzer::CloseByTitleBar() {
   return true;
 }
 
+// Tab again and again, so that the focus reaches every tab stop of a page in time.
+bool EventFuzzer::TabWalk() {
+  if (TypingWindow() == nullptr) return false;
+  const int presses = m_random.Between(2, 20);
+  const bool back = m_random.OneIn(4);
+  Note("# " + std::string(back ? "Shift+Tab" : "Tab") + " " + std::to_string(presses) + " times");
+  for (int press = 0; press < presses; ++press) {
+    ClickKey(TypingWindow(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+             back ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  return true;
+}
+
+namespace {
+
+// What a drag may start on: a field, a list, a tab, a sketch, or anything at all.
+bool DragsOver(const QWidget& widget, const char* kind) {
+  const std::string_view wanted(kind);
+  if (wanted == "field") return qobject_cast<const QLineEdit*>(&widget) != nullptr;
+  if (wanted == "list") return qobject_cast<const QListWidget*>(&widget) != nullptr;
+  if (wanted == "tab") return qobject_cast<const QToolButton*>(&widget) != nullptr;
+  if (wanted == "sketch") return dynamic_cast<const ui::PictureBox*>(&widget) != nullptr;
+  return true;
+}
+
+// Whether the whole text shows in the field, so that a point gives the same caret before and
+// after the field scrolls.
+bool TextFits(const QLineEdit& edit) {
+  return edit.fontMetrics().horizontalAdvance(edit.text()) + 8 < edit.contentsRect().width();
+}
+
+}  // namespace
+
+// A press, one to three moves, some within the drag distance of the press and some beyond it,
+// and a release where the pointer ended, over a field, a list, a tab or a sketch.
+bool EventFuzzer::Drag() {
+  if (QApplication::activePopupWidget() != nullptr) return false;
+  QWidget* window = PickWindow();
+  if (window == nullptr) return false;
+  static constexpr std::array kKinds = {"field", "list", "tab", "sketch", "anything"};
+  const char* kind = m_random.Pick(kKinds);
+  std::vector<QWidget*> targets;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (child->isVisible() && child->window() == window && DragsOver(*child, kind)) {
+      targets.push_back(child);
+    }
+  }
+  if (targets.empty()) return false;
+  QWidget* target = m_random.Pick(targets);
+  const QRect area(target->mapTo(window, QPoint(0, 0)), target->size());
+  const QPoint from(area.left() + m_random.Between(0, area.width() - 1),
+                    area.top() + m_random.Between(0, area.height() - 1));
+  const int near = QApplication::startDragDistance() - 1;
+  std::vector<QPoint> moves;
+  for (int count = m_random.Between(1, 3); count > 0; --count) {
+    if (m_random.OneIn(2)) {
+      const int dx = m_random.Between(-near, near);
+      const int rest = near - std::abs(dx);
+      moves.push_back(from + QPoint(dx, m_random.Between(-rest, rest)));
+    } else {
+      moves.push_back(PickPoint(window));
+    }
+  }
+  for (QPoint& at : moves)
+    at = QPoint(std::clamp(at.x(), 0, window->width() - 1),
+                std::clamp(at.y(), 0, window->height() - 1));
+  const Button& button = m_random.OneIn(8) ? PickWeighted(m_random, kButtons) : kButtons.front();
+  std::string path = PointText(from);
+  for (const QPoint& at : moves)
+    path += " to " + PointText(at);
+  Note("# " + std::string(button.name) + " drag " + path + " from " + Describe(window, from));
+  DragAlong(window, button.value, from, moves);
+  return true;
+}
+
+// The drag itself. A left drag in a field whose text shows whole is checked against the desktop's
+// rule: the whole text stays selected when the press gave the field the focus and the pointer
+// stayed within the drag distance; otherwise the selection runs from the caret of the press to
+// the caret where the pointer ended.
+void EventFuzzer::DragAlong(QWidget* window, Qt::MouseButton button, QPoint from,
+                            const std::vector<QPoint>& moves) {
+  QPointer<QLineEdit> edit = qobject_cast<QLineEdit*>(window->childAt(from));
+  const model::Control* control = m_session->binding.ControlOf(edit);
+  const bool checked = button == Qt::LeftButton && control != nullptr && edit->isEnabled() &&
+                       TextFits(*edit) && !NearLastDoubleClick(edit, from);
+  // A field of a window that is not active has no focus: the click that activates the window
+  // gives it.
+  const bool hadFocus = checked && edit->hasFocus();
+  Activate(window);
+  LetGoOfButtons(window);
+  const QPointer<QWindow> handle = window->windowHandle();
+  // The caret a drag's pointer stands for, as the desktop's line edit has it: the start of the
+  // text when the pointer is more than the drag distance above the press, the end when it is as
+  // far below, else the caret under the pointer.
+  const auto caretAt = [&](QPoint at) {
+    const int rise = from.y() - at.y();
+    if (rise > QApplication::startDragDistance()) return 0;
+    if (-rise > QApplication::startDragDistance()) return static_cast<int>(edit->text().size());
+    return edit->cursorPositionAt(edit->mapFrom(window, at));
+  };
+  const int pressCaret = checked ? caretAt(from) : 0;
+  int endCaret = pressCaret;
+  bool beyond = false;
+  // Time enough since any earlier press that the press starts no double-click.
+  QTest::mousePress(handle, button, {}, from, QTest::mouseDoubleClickInterval + 1);
+  for (const QPoint& at : moves) {
+    if (handle == nullptr) return;
+    if (checked && edit != nullptr) endCaret = caretAt(at);
+    beyond = beyond || (at - from).manhattanLength() >= QApplication::startDragDistance();
+    QTest::mouseMove(handle, at);
+  }
+  if (handle == nullptr) return;
+  QTest::mouseRelease(handle, button, {}, moves.back());
+  if (!checked || edit == nullptr || !edit->hasFocus()) return;
+  const model::Control* held = m_session->binding.ControlOf(edit);
+  const bool wholeText = !hadFocus && !beyond && held != nullptr && held->AllSelected();
+  const int start = wholeText ? 0 : std::min(pressCaret, endCaret);
+  const int length =
+      wholeText ? static_cast<int>(edit->text().size()) : std::abs(endCaret - pressCaret);
+  const int shownStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  if (shownStart == start && edit->selectedText().size() == length) return;
+  if (length == 0 && !edit->hasSelectedText()) return;
+  m_fault = "a left drag in " + control->GetWindow().Name() + "." + control->Name() +
+            " from caret " + std::to_string(pressCaret) + " to caret " + std::to_string(endCaret) +
+            (hadFocus ? ", which had the focus," : ", which the press gave the focus,") +
+            (beyond ? " beyond" : " within") + " the drag distance selected " +
+            std::to_string(edit->selectedText().size()) + " characters from " +
+            std::to_string(shownStart) + "; the desktop selects " + std::to_string(length) +
+            " from " + std::to_string(start);
+}
+
+// Buttons still held from a press of an earlier step are let go in the window's corner, where
+// nothing stands: a hand presses a button only once.
+void EventFuzzer::LetGoOfButtons(QWidget* window) {
+  const QPoint corner(window->width() - 1, window->height() - 1);
+  for (const Button& held : kButtons) {
+    if (QTestPrivate::qtestMouseButtons.testFlag(held.value) && window->windowHandle() != nullptr) {
+      QTest::mouseRelease(window->windowHandle(), held.value, {}, corner);
+    }
+  }
+}
+
+bool EventFuzzer::NearLastDoubleClick(const QWidget* widget, QPoint at) const {
+  // A press near the last double-click in a field is the third click of a triple click, which
+  // selects the whole text by a timer of its own.
+  return m_lastDoubleClick.widget == widget &&
+         (at - m_lastDoubleClick.at).manhattanLength() < QApplication::startDragDistance();
+}
+
+// The program loses the activation to another program's window, or to none, and gets it back:
+// with whatever has the focus then, a field, a list, a button or an open list, or from an open
+// menu (AnswerMenu).
+bool EventFuzzer::AwayAndBack() {
+  QWidget* active = QApplication::activeWindow();
+  const bool toOther = m_random.OneIn(2);
+  Note(std::string("# the activation goes to ") +
+       (toOther ? "another program's window" : "no window") + " and back");
+  if (toOther) {
+    if (m_otherProgram == nullptr) {
+      m_otherProgram = std::make_unique<QWidget>();
+      m_otherProgram->setWindowTitle(QStringLiteral("another program"));
+      m_otherProgram->setGeometry(600, 400, 200, 100);
+    }
+    m_otherProgram->show();
+    Activate(m_otherProgram.get());
+  } else {
+    QApplication::setActiveWindow(nullptr);
+  }
+  QApplication::processEvents();
+  if (m_otherProgram != nullptr) m_otherProgram->hide();
+  // Back by a click on the window that was active, or on another, or on the main window's
+  // button in the task bar when all are minimised.
+  if (active == nullptr || IsQtsOwn(*active) || !active->isVisible() || active->isMinimized()) {
+    active = PickWindow();
+  }
+  if (active == nullptr || IsQtsOwn(*active)) {
+    active = m_session->binding.WidgetOf(*m_session->program.main);
+    active->showNormal();
+  }
+  Activate(active);
+  return true;
+}
+
+// Minimises an open window, which gives the activation to the next one; or restores a minimised
+// one, which comes back active.
+bool EventFuzzer::MinimiseOrRestore() {
+  std::vector<std::pair<model::Window*, QWidget*>> windows;
+  for (const auto& window : m_session->program.desktop.Windows()) {
+    if (QWidget* top = m_session->binding.WidgetOf(*window); top != nullptr && top->isVisible()) {
+      windows.emplace_back(window.get(), top);
+    }
+  }
+  if (windows.empty()) return false;
+  const auto& [window, top] = m_random.Pick(windows);
+  if (top->isMinimized()) {
+    Note("# " + window->Name() + " restored");
+    top->showNormal();
+    Activate(top);
+    return true;
+  }
+  Note("# " + window->Name() + " minimised");
+  top->showMinimized();
+  if (QApplication::activeWindow() == top) {
+    QWidget* next = PickWindow();
+    QApplication::setActiveWindow(next != nullptr && !IsQtsOwn(*next) ? next : nullptr);
+  }
+  return true;
+}
+
+// An exit button's click or mnemonic with the window system's close request for its window
+// queued right behind it, as a user who clicks 退出 and the close box at once sends both.
+bool EventFuzzer::ExitThenClose() {
+  std::vector<const model::Control*> exits;
+  for (const auto& window : m_session->program.desktop.Windows()) {
+    for (const auto& control : window->Controls()) {
+      if (control->GetKind() == model::Kind::PushButton && control->Caption().starts_with("退出") &&
+          control->Visible() && control->Enabled()) {
+        exits.push_back(control.get());
+      }
+    }
+  }
+  if (exits.empty()) return false;
+  const model::Control& exit = *m_random.Pick(exits);
+  QWidget* button = m_session->binding.WidgetOf(exit);
+  QWidget* window = button != nullptr ? button->window() : nullptr;
+  if (window == nullptr || window->isMinimized()) return false;
+  const bool byMnemonic = m_random.OneIn(2);
+  Note("# " + exit.Caption() + (byMnemonic ? " by its mnemonic" : " clicked") +
+       " with a close request for " + exit.GetWindow().Name() + " behind it");
+  Activate(window);
+  const QPointer<QWindow> handle = window->windowHandle();
+  const QPoint at = button->mapTo(window, button->rect().center());
+  if (byMnemonic) {
+    const std::size_t amp = exit.Caption().find('&');
+    const char letter = amp != std::string::npos ? exit.Caption()[amp + 1] : 'Q';
+    ClickKey(handle, static_cast<Qt::Key>(letter), Qt::AltModifier);
+    if (handle != nullptr) QCoreApplication::postEvent(handle, new QCloseEvent);
+  } else {
+    LetGoOfButtons(window);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at, QTest::mouseDoubleClickInterval + 1);
+    if (handle != nullptr) QCoreApplication::postEvent(handle, new QCloseEvent);
+    if (handle != nullptr) QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+  }
+  return true;
+}
+
 bool EventFuzzer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
@@ -528,7 +810,12 @@ bool EventFuzzer::eventFilter(QObject* watched, QEvent* event) {
 
 // One of the menu's items, chosen by keyboard, or Escape.
 void EventFuzzer::AnswerMenu(QWidget* widget) {
-  auto* menu = static_cast<QMenu*>(widget);
+  const QPointer<QMenu> menu = static_cast<QMenu*>(widget);
+  // Now and then the program loses the activation while its menu is open.
+  if (m_random.OneIn(4)) {
+    AwayAndBack();
+    if (menu == nullptr || !menu->isVisible()) return;
+  }
   std::vector<QAction*> items;
   for (QAction* action : menu->actions()) {
     if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {

@@ -15,16 +15,17 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/fuzz/action_log.h"
 #include "tests/fuzz/fuzz_main.h"
 #include "tests/fuzz/random_source.h"
-
-class QWidget;
 
 namespace support {
 
@@ -68,12 +69,22 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   std::string Check() const;
 
   bool Mouse();
+  bool Drag();
   bool Wheel();
   bool Key();
+  bool TabWalk();
   bool Type();
   bool Paste();
   bool MoveClock();
+  bool AwayAndBack();
+  bool MinimiseOrRestore();
+  bool ExitThenClose();
   bool CloseByTitleBar();
+
+  void DragAlong(QWidget* window, Qt::MouseButton button, QPoint from,
+                 const std::vector<QPoint>& moves);
+  void LetGoOfButtons(QWidget* window);
+  bool NearLastDoubleClick(const QWidget* widget, QPoint at) const;
 
   fuzz::Random m_random;
   std::uint64_t m_programSeed;   // the seed the current program draws from
@@ -82,6 +93,12 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   fuzz::ActionLog m_log;
   long long m_actions = 0;
   int m_freshStarts = 0;
+  std::string m_fault;  // what the step's own checks found
+  struct {
+    QPointer<QWidget> widget;
+    QPoint at;
+  } m_lastDoubleClick;
+  std::unique_ptr<QWidget> m_otherProgram;  // a window outside the program, to activate
 };
 
 }  // namespace support
