@@ -304,13 +304,7 @@ void EventFuzzer::StartFresh() {
   }
   fuzzerClock = fuzzerClock / kNanosecondsPerSecond * kNanosecondsPerSecond;
   OpenProgram();
-  QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
-  const QPoint corner(main->width() - 1, main->height() - 1);
-  for (const Button& button : kButtons) {
-    if (QTestPrivate::qtestMouseButtons.testFlag(button.value)) {
-      QTest::mouseRelease(main->windowHandle(), button.value, {}, corner);
-    }
-  }
+  LetGoOfButtons(m_session->binding.WidgetOf(*m_session->program.main));
   QApplication::clipboard()->clear();
   m_programSeed = m_random.Next();
   m_random = fuzz::Random(m_programSeed);

@@ -1,12 +1,16 @@
 #pragma once
 // Random real input to the real window (offscreen): mouse presses, releases, clicks,
-// double-clicks and wheel turns with any button at any point of an open window or of an open
-// list, keys with and without modifiers, typed texts, pastes, title-bar closes and moves of the
-// clock. Mouse and keys enter through the window system's entry, so that Qt itself finds the
+// double-clicks, drags and wheel turns with any button at any point of an open window or of an
+// open list, keys with and without modifiers, walks of the Tab key, typed texts, pastes, moves of
+// the clock, and what the window system sends: close requests (some right behind an exit
+// button's click), the activation lost to another program and regained, minimised and restored
+// windows. Mouse and keys enter through the window system's entry, so that Qt itself finds the
 // widget under the pointer, the focus widget and the shortcuts, as for a user; a context menu
 // that opens is answered with one of its items or Escape. After every event the window must
 // show what the model holds (window_comparison.h), no window may be on the screen that the
-// model has not open, and the model must keep the invariants of tests/fuzz/invariants.h.
+// model has not open, and the model must keep the invariants of tests/fuzz/invariants.h; every
+// action the window passed to the model must have had an input behind it (intent_check.h), and
+// a field dragged in must show the selection the desktop makes.
 // Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
 // them, read a clock of the fuzzer's own (event_fuzzer.cpp), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a

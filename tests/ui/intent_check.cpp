@@ -23,8 +23,7 @@ bool IsMouse(QEvent::Type type) {
 // A shortcut override is the key press as the focus widget first sees it: a key that Qt takes
 // for a shortcut or a mnemonic reaches no widget as a key press.
 bool IsKey(QEvent::Type type) {
-  return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
-         type == QEvent::ShortcutOverride;
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
 }
 
 bool IsArrow(int key) {
@@ -141,8 +140,15 @@ bool IntentCheck::PassedOnToParent(const QWidget* receiver, const QEvent& event)
   return input == nullptr || input->timestamp() == m_lastTime;
 }
 
+// The key press that follows its own shortcut override is the same input.
+bool IntentCheck::Repeated(const QWidget* receiver, const QEvent& event) const {
+  return event.type() == QEvent::KeyPress && m_lastType == QEvent::ShortcutOverride &&
+         receiver == m_lastReceiver && !m_inputs.empty() &&
+         m_inputs.back().key == static_cast<const QKeyEvent&>(event).key();
+}
+
 void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
-  if (PassedOnToParent(receiver, event)) return;
+  if (PassedOnToParent(receiver, event) || Repeated(receiver, event)) return;
   m_lastReceiver = receiver;
   m_lastType = event.type();
   const auto* inputEvent = dynamic_cast<const QInputEvent*>(&event);

@@ -72,6 +72,7 @@ class IntentCheck : public QObject {
   void Locate(QWidget* receiver, const QEvent& event, Input& input) const;
   // Whether Qt hands this event on to a parent widget that ignored the last one.
   bool PassedOnToParent(const QWidget* receiver, const QEvent& event) const;
+  bool Repeated(const QWidget* receiver, const QEvent& event) const;
   void Watch(const ui::PassedAction& action);
   bool Caused(const ui::PassedAction& action) const;
   std::string Describe(const Input& input) const;
