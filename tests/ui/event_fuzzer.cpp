@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -621,6 +622,35 @@ bool EventFuzzer::Drag() {
   return true;
 }
 
+namespace {
+
+// The press and the moves of a drag that reached the field, in its own coordinates: Qt may keep
+// a move from the field (when another widget's timer ended the grab), and the field answers
+// only what reached it.
+class DragSeen : public QObject {
+ public:
+  explicit DragSeen(QWidget* field) : m_field(field) { field->installEventFilter(this); }
+  ~DragSeen() override {
+    if (m_field != nullptr) m_field->removeEventFilter(this);
+  }
+  bool pressed = false;
+  std::vector<QPoint> moves;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) pressed = true;
+    if (event->type() == QEvent::MouseMove) {
+      moves.push_back(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> m_field;
+};
+
+}  // namespace
+
 // The drag itself. A left drag in a field whose text shows whole is checked against the desktop's
 // rule: the whole text stays selected when the press gave the field the focus and the pointer
 // stayed within the drag distance; otherwise the selection runs from the caret of the press to
@@ -637,44 +667,52 @@ void EventFuzzer::DragAlong(QWidget* window, Qt::MouseButton button, QPoint from
   Activate(window);
   LetGoOfButtons(window);
   const QPointer<QWindow> handle = window->windowHandle();
-  // The caret a drag's pointer stands for, as the desktop's line edit has it: the start of the
-  // text when the pointer is more than the drag distance above the press, the end when it is as
-  // far below, else the caret under the pointer.
-  const auto caretAt = [&](QPoint at) {
-    const int rise = from.y() - at.y();
-    if (rise > QApplication::startDragDistance()) return 0;
-    if (-rise > QApplication::startDragDistance()) return static_cast<int>(edit->text().size());
-    return edit->cursorPositionAt(edit->mapFrom(window, at));
-  };
-  const int pressCaret = checked ? caretAt(from) : 0;
-  int endCaret = pressCaret;
-  bool beyond = false;
+  std::optional<DragSeen> seen;
+  if (checked) seen.emplace(edit);
   // Time enough since any earlier press that the press starts no double-click.
   QTest::mousePress(handle, button, {}, from, QTest::mouseDoubleClickInterval + 1);
   for (const QPoint& at : moves) {
     if (handle == nullptr) return;
-    if (checked && edit != nullptr) endCaret = caretAt(at);
-    beyond = beyond || (at - from).manhattanLength() >= QApplication::startDragDistance();
     QTest::mouseMove(handle, at);
   }
   if (handle == nullptr) return;
   QTest::mouseRelease(handle, button, {}, moves.back());
-  if (!checked || edit == nullptr || !edit->hasFocus()) return;
-  const model::Control* held = m_session->binding.ControlOf(edit);
-  const bool wholeText = !hadFocus && !beyond && held != nullptr && held->AllSelected();
+  if (!checked || edit == nullptr || !seen->pressed || !edit->hasFocus()) return;
+  CheckDragSelection(*edit, edit->mapFrom(window, from), seen->moves, hadFocus);
+}
+
+// The moves are those the field got, in its coordinates.
+void EventFuzzer::CheckDragSelection(QLineEdit& edit, QPoint press,
+                                     const std::vector<QPoint>& moves, bool hadFocus) {
+  const int distance = QApplication::startDragDistance();
+  // The caret a pointer stands for, as the desktop's line edit has it: the start of the text when
+  // the pointer is more than the drag distance above the press, the end when it is as far below,
+  // else the caret under the pointer.
+  const auto caretAt = [&](QPoint at) {
+    const int rise = press.y() - at.y();
+    if (rise > distance) return 0;
+    if (-rise > distance) return static_cast<int>(edit.text().size());
+    return edit.cursorPositionAt(at);
+  };
+  const bool beyond = std::any_of(moves.begin(), moves.end(), [&](QPoint at) {
+    return (at - press).manhattanLength() >= distance;
+  });
+  const int pressCaret = caretAt(press);
+  const int endCaret = moves.empty() ? pressCaret : caretAt(moves.back());
+  const model::Control* control = m_session->binding.ControlOf(&edit);
+  const bool wholeText = !hadFocus && !beyond && control != nullptr && control->AllSelected();
   const int start = wholeText ? 0 : std::min(pressCaret, endCaret);
   const int length =
-      wholeText ? static_cast<int>(edit->text().size()) : std::abs(endCaret - pressCaret);
-  const int shownStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-  if (shownStart == start && edit->selectedText().size() == length) return;
-  if (length == 0 && !edit->hasSelectedText()) return;
+      wholeText ? static_cast<int>(edit.text().size()) : std::abs(endCaret - pressCaret);
+  const int shownStart = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+  const int shownLength = static_cast<int>(edit.selectedText().size());
+  if ((shownStart == start || length == 0) && shownLength == length) return;
   m_fault = "a left drag in " + control->GetWindow().Name() + "." + control->Name() +
             " from caret " + std::to_string(pressCaret) + " to caret " + std::to_string(endCaret) +
             (hadFocus ? ", which had the focus," : ", which the press gave the focus,") +
             (beyond ? " beyond" : " within") + " the drag distance selected " +
-            std::to_string(edit->selectedText().size()) + " characters from " +
-            std::to_string(shownStart) + "; the desktop selects " + std::to_string(length) +
-            " from " + std::to_string(start);
+            std::to_string(shownLength) + " characters from " + std::to_string(shownStart) +
+            "; the desktop selects " + std::to_string(length) + " from " + std::to_string(start);
 }
 
 // Buttons still held from a press of an earlier step are let go in the window's corner, where

@@ -31,6 +31,8 @@
 #include "tests/fuzz/fuzz_main.h"
 #include "tests/fuzz/random_source.h"
 
+class QLineEdit;
+
 namespace support {
 
 class EventFuzzer : public QObject, public fuzz::Fuzzer {
@@ -87,6 +89,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
 
   void DragAlong(QWidget* window, Qt::MouseButton button, QPoint from,
                  const std::vector<QPoint>& moves);
+  void CheckDragSelection(QLineEdit& edit, QPoint press, const std::vector<QPoint>& moves,
+                          bool hadFocus);
   void LetGoOfButtons(QWidget* window);
   bool NearLastDoubleClick(const QWidget* widget, QPoint at) const;
 
