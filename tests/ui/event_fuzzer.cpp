@@ -661,9 +661,9 @@ void EventFuzzer::DragAlong(QWidget* window, Qt::MouseButton button, QPoint from
   const model::Control* control = m_session->binding.ControlOf(edit);
   const bool checked = button == Qt::LeftButton && control != nullptr && edit->isEnabled() &&
                        TextFits(*edit) && !NearLastDoubleClick(edit, from);
-  // A field of a window that is not active has no focus: the click that activates the window
-  // gives it.
-  const bool hadFocus = checked && edit->hasFocus();
+  // The press gives the focus when the field is not the program's focus: also the field of an
+  // inactive window that gets the focus back when the click activates it has it already.
+  const bool hadFocus = checked && m_session->program.desktop.Focus() == control;
   Activate(window);
   LetGoOfButtons(window);
   const QPointer<QWindow> handle = window->windowHandle();
