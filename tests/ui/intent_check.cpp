@@ -148,11 +148,14 @@ bool IntentCheck::Repeated(const QWidget* receiver, const QEvent& event) const {
 }
 
 void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
-  if (PassedOnToParent(receiver, event) || Repeated(receiver, event)) return;
+  if (PassedOnToParent(receiver, event)) return;
+  const bool repeated = Repeated(receiver, event);
+  // Kept for the repeated press too, so that its way on to the parents is known as such.
   m_lastReceiver = receiver;
   m_lastType = event.type();
   const auto* inputEvent = dynamic_cast<const QInputEvent*>(&event);
   m_lastTime = inputEvent != nullptr ? inputEvent->timestamp() : 0;
+  if (repeated) return;
 
   Input input;
   input.type = event.type() == QEvent::ShortcutOverride ? QEvent::KeyPress : event.type();
