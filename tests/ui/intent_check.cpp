@@ -124,7 +124,8 @@ bool IntentCheck::eventFilter(QObject* watched, QEvent* event) {
           static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) {
         Record(receiver, *event);
       }
-    } else if (type == QEvent::Close && receiver->isWindow()) {
+    } else if (type == QEvent::Close && receiver->isWindow() &&
+               receiver->windowType() != Qt::Popup) {
       Record(receiver, *event);
     }
   }
