@@ -166,6 +166,10 @@ void Binding::Pass(PassedAction::Kind kind, const model::Window& window, const C
   if (m_watcher) m_watcher({kind, &window, control, argument});
 }
 
+void Binding::Pass(PassedAction::Kind kind, const Control& control, int argument) const {
+  Pass(kind, control.GetWindow(), &control, argument);
+}
+
 namespace {
 
 // The row, item or page that a callback's arguments choose, or the wheel's turn.
@@ -187,7 +191,7 @@ std::function<void(Args...)> Binding::ToModel(const QObject* widget, PassedActio
   return [this, widget, kind, action](Args... args) {
     Control* control = ControlOf(widget);
     if (control == nullptr) return;
-    Pass(kind, control->GetWindow(), control, ArgumentOf(args...));
+    Pass(kind, *control, ArgumentOf(args...));
     action(*control, args...);
   };
 }
@@ -396,14 +400,14 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (!m_movingFocus) {
-      Pass(PassedAction::Kind::Focus, control->GetWindow(), control);
+      Pass(PassedAction::Kind::Focus, *control);
       model::UserFocus(*control);
     }
   } else if (event->type() == QEvent::KeyPress) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     const int key = KeyCode(keyEvent);
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
-      Pass(PassedAction::Kind::KeyDown, control->GetWindow(), control);
+      Pass(PassedAction::Kind::KeyDown, *control);
       model::PressKey(*control, key);
       return true;
     }
@@ -415,7 +419,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     // An arrow in a radio group clicks the radio it moves to.
     if (const int step = ArrowStep(keyEvent);
         step != 0 && control->GetKind() == Kind::RadioButton) {
-      Pass(PassedAction::Kind::ArrowInRadioGroup, control->GetWindow(), control);
+      Pass(PassedAction::Kind::ArrowInRadioGroup, *control);
       model::ArrowInRadioGroup(*control, step);
       return true;
     }

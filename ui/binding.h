@@ -95,6 +95,7 @@ class Binding : public QObject, private model::Observer {
   model::Window* WindowOf(const QWidget* top) const;
   void Pass(PassedAction::Kind kind, const model::Window& window, const model::Control* control,
             int argument = -1) const;
+  void Pass(PassedAction::Kind kind, const model::Control& control, int argument = -1) const;
 
   // Mirrors every property of the control, once, into its new widget.
   void MirrorAll(const model::Control& control, QWidget* widget);

@@ -195,10 +195,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 // Only the left button chooses; a press elsewhere than on an item chooses nothing.
 void ListBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && onRowChosen) onRowChosen(index.row());
-  ShowRow(m_shown);
+  if (event->button() == Qt::LeftButton) ChooseRowAt(event->position().toPoint(), true);
 }
 
 // While the left button is held, the row under the pointer is chosen as the pointer reaches it;
@@ -210,9 +207,15 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   event->accept();
-  if (!event->buttons().testFlag(Qt::LeftButton)) return;
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && index.row() != m_shown && onRowChosen) onRowChosen(index.row());
+  if (event->buttons().testFlag(Qt::LeftButton)) ChooseRowAt(event->position().toPoint(), false);
+}
+
+// The row at the point, if any, is passed on as the user's choice, then the model's row shown.
+void ListBox::ChooseRowAt(QPoint at, bool alsoTheChosenRow) {
+  const QModelIndex index = indexAt(at);
+  if (index.isValid() && (alsoTheChosenRow || index.row() != m_shown) && onRowChosen) {
+    onRowChosen(index.row());
+  }
   ShowRow(m_shown);
 }
 

@@ -27,12 +27,11 @@ class TabButton;
 // An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
 // survives the left click that gave the focus, also one whose pointer moved less than the drag
 // distance, while a drag from that click selects what it passes over and a middle click pastes at
-// the pointer. Its undo is one level deep: Ctrl+Z, or
-// Undo in its menu, brings back the text before the user's last edit, a second undo the text
-// after it. Qt's own history keeps one record per character inserted or removed and is never
-// bounded (a megabyte for each long paste), so it is emptied after every event that edited the
-// text. An undo reaches the binding as a user edit, through textEdited; a program write
-// (ShowText) leaves nothing to undo.
+// the pointer. Its undo is one level deep: Ctrl+Z, or Undo in its menu, brings back the text
+// before the user's last edit, a second undo the text after it. Qt's own history keeps one record
+// per character inserted or removed and is never bounded (a megabyte for each long paste), so it is
+// emptied after every event that edited the text. An undo reaches the binding as a user edit,
+// through textEdited; a program write (ShowText) leaves nothing to undo.
 class EditBox : public QLineEdit {
  public:
   explicit EditBox(QWidget* parent);
@@ -113,6 +112,8 @@ class ListBox : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void ChooseRowAt(QPoint at, bool alsoTheChosenRow);
+
   int m_shown = -1;
 };
 

@@ -360,15 +360,24 @@ bool EventFuzzer::Perform() {
   return (this->*PickWeighted(m_random, kActions).value)();
 }
 
+std::vector<std::pair<model::Window*, QWidget*>> EventFuzzer::ShownWindows() const {
+  std::vector<std::pair<model::Window*, QWidget*>> shown;
+  for (const auto& window : m_session->program.desktop.Windows()) {
+    if (QWidget* top = m_session->binding.WidgetOf(*window); top != nullptr && top->isVisible()) {
+      shown.emplace_back(window.get(), top);
+    }
+  }
+  return shown;
+}
+
 QWidget* EventFuzzer::PickWindow() {
   if (QWidget* popup = QApplication::activePopupWidget(); popup && !m_random.OneIn(4)) {
     return popup;
   }
   std::vector<QWidget*> windows;
   QWidget* main = nullptr;
-  for (const auto& window : m_session->program.desktop.Windows()) {
-    QWidget* top = m_session->binding.WidgetOf(*window);
-    if (top == nullptr || !top->isVisible() || top->isMinimized()) continue;
+  for (const auto& [window, top] : ShownWindows()) {
+    if (top->isMinimized()) continue;
     windows.push_back(top);
     if (window->IsMain()) main = top;
   }
@@ -562,13 +571,22 @@ bool EventFuzzer::TabWalk() {
 
 namespace {
 
-// What a drag may start on: a field, a list, a tab, a sketch, or anything at all.
-bool DragsOver(const QWidget& widget, const char* kind) {
-  const std::string_view wanted(kind);
-  if (wanted == "field") return qobject_cast<const QLineEdit*>(&widget) != nullptr;
-  if (wanted == "list") return qobject_cast<const QListWidget*>(&widget) != nullptr;
-  if (wanted == "tab") return qobject_cast<const QToolButton*>(&widget) != nullptr;
-  if (wanted == "sketch") return dynamic_cast<const ui::PictureBox*>(&widget) != nullptr;
+// What a drag may start on.
+enum class DragStart { Field, List, Tab, Sketch, Anything };
+
+bool DragsOver(const QWidget& widget, DragStart start) {
+  switch (start) {
+    case DragStart::Field:
+      return qobject_cast<const QLineEdit*>(&widget) != nullptr;
+    case DragStart::List:
+      return qobject_cast<const QListWidget*>(&widget) != nullptr;
+    case DragStart::Tab:
+      return qobject_cast<const QToolButton*>(&widget) != nullptr;
+    case DragStart::Sketch:
+      return dynamic_cast<const ui::PictureBox*>(&widget) != nullptr;
+    case DragStart::Anything:
+      return true;
+  }
   return true;
 }
 
@@ -586,11 +604,12 @@ bool EventFuzzer::Drag() {
   if (QApplication::activePopupWidget() != nullptr) return false;
   QWidget* window = PickWindow();
   if (window == nullptr) return false;
-  static constexpr std::array kKinds = {"field", "list", "tab", "sketch", "anything"};
-  const char* kind = m_random.Pick(kKinds);
+  static constexpr std::array kStarts = {DragStart::Field, DragStart::List, DragStart::Tab,
+                                         DragStart::Sketch, DragStart::Anything};
+  const DragStart start = m_random.Pick(kStarts);
   std::vector<QWidget*> targets;
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (child->isVisible() && child->window() == window && DragsOver(*child, kind)) {
+    if (child->isVisible() && child->window() == window && DragsOver(*child, start)) {
       targets.push_back(child);
     }
   }
@@ -770,12 +789,7 @@ bool EventFuzzer::AwayAndBack() {
 // Minimises an open window, which gives the activation to the next one; or restores a minimised
 // one, which comes back active.
 bool EventFuzzer::MinimiseOrRestore() {
-  std::vector<std::pair<model::Window*, QWidget*>> windows;
-  for (const auto& window : m_session->program.desktop.Windows()) {
-    if (QWidget* top = m_session->binding.WidgetOf(*window); top != nullptr && top->isVisible()) {
-      windows.emplace_back(window.get(), top);
-    }
-  }
+  const std::vector<std::pair<model::Window*, QWidget*>> windows = ShownWindows();
   if (windows.empty()) return false;
   const auto& [window, top] = m_random.Pick(windows);
   if (top->isMinimized()) {
@@ -800,7 +814,7 @@ bool EventFuzzer::ExitThenClose() {
   for (const auto& window : m_session->program.desktop.Windows()) {
     for (const auto& control : window->Controls()) {
       if (control->GetKind() == model::Kind::PushButton && control->Caption().starts_with("退出") &&
-          control->Visible() && control->Enabled()) {
+          MnemonicOf(control->Caption()) != 0 && control->Visible() && control->Enabled()) {
         exits.push_back(control.get());
       }
     }
@@ -817,15 +831,15 @@ bool EventFuzzer::ExitThenClose() {
   const QPointer<QWindow> handle = window->windowHandle();
   const QPoint at = button->mapTo(window, button->rect().center());
   if (byMnemonic) {
-    const std::size_t amp = exit.Caption().find('&');
-    const char letter = amp != std::string::npos ? exit.Caption()[amp + 1] : 'Q';
-    ClickKey(handle, static_cast<Qt::Key>(letter), Qt::AltModifier);
+    ClickKey(handle, static_cast<Qt::Key>(MnemonicOf(exit.Caption())), Qt::AltModifier);
     if (handle != nullptr) QCoreApplication::postEvent(handle, new QCloseEvent);
   } else {
     LetGoOfButtons(window);
     QTest::mousePress(handle, Qt::LeftButton, {}, at, QTest::mouseDoubleClickInterval + 1);
-    if (handle != nullptr) QCoreApplication::postEvent(handle, new QCloseEvent);
-    if (handle != nullptr) QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    if (handle != nullptr) {
+      QCoreApplication::postEvent(handle, new QCloseEvent);
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    }
   }
   return true;
 }

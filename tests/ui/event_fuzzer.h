@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/fuzz/action_log.h"
@@ -32,6 +33,10 @@
 #include "tests/fuzz/random_source.h"
 
 class QLineEdit;
+
+namespace model {
+class Window;
+}
 
 namespace support {
 
@@ -66,6 +71,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   bool Perform();
   // The user's pause after an action; the program's timers and Qt's run what falls due in it.
   void Pause();
+  // The program's open windows on the screen, minimised ones too, with their widgets.
+  std::vector<std::pair<model::Window*, QWidget*>> ShownWindows() const;
   // An open window, or the open list or menu a user would most likely go on with.
   QWidget* PickWindow();
   // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.

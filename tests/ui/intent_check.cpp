@@ -30,20 +30,6 @@ bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-// The letter after the single & of a caption, upper case; 0 when it has none.
-int MnemonicOf(const std::string& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const char letter = caption[i + 1];
-    return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
-  }
-  return 0;
-}
-
 const char* KindName(Kind kind) {
   switch (kind) {
     case Kind::Focus:
@@ -90,6 +76,19 @@ std::string ButtonName(Qt::MouseButton button) {
 }
 
 }  // namespace
+
+int MnemonicOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char letter = caption[i + 1];
+    return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
+  }
+  return 0;
+}
 
 IntentCheck::IntentCheck(const model::Desktop& desktop, ui::Binding& binding)
     : m_desktop(desktop), m_binding(binding) {

@@ -35,6 +35,9 @@
 
 namespace support {
 
+// The key of a caption's mnemonic, the letter after its single & in upper case; 0 for none.
+int MnemonicOf(const std::string& caption);
+
 class IntentCheck : public QObject {
  public:
   // Watches the application's input and the binding's actions until destroyed.
