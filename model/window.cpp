@@ -1,5 +1,6 @@
 #include "model/window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,6 +72,17 @@ std::vector<Control*> Window::RadioGroup(const Control& radio) const {
     }
   }
   return group;
+}
+
+bool Window::StopsTab(const Control& control) const {
+  if (!control.TabStop() || control.GetKind() != Kind::RadioButton) return control.TabStop();
+  const std::vector<Control*> group = RadioGroup(control);
+  const auto entry = [](const Control* radio) { return radio->Enabled() && radio->Checked(); };
+  const auto found = std::find_if(group.begin(), group.end(), entry);
+  if (found != group.end()) return *found == &control;
+  const auto enabled = std::find_if(group.begin(), group.end(),
+                                    [](const Control* radio) { return radio->Enabled(); });
+  return enabled != group.end() && *enabled == &control;
 }
 
 }  // namespace model

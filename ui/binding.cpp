@@ -87,11 +87,11 @@ int ArrowStep(const QKeyEvent& event) {
   }
 }
 
-// A control takes the focus by Tab when it is a tab stop, and by a click as the model says, so
-// that a click on a caption or an empty part of a page leaves the focus where it was.
+// A control takes the focus by Tab where the window's Tab stops, and by a click as the model
+// says, so that a click on a caption or an empty part of a page leaves the focus where it was.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {
   int policy = Qt::NoFocus;
-  if (control.TabStop()) policy |= Qt::TabFocus;
+  if (control.GetWindow().StopsTab(control)) policy |= Qt::TabFocus;
   if (model::TakesFocusOnClick(control.GetKind())) policy |= Qt::ClickFocus;
   return static_cast<Qt::FocusPolicy>(policy);
 }
@@ -213,7 +213,7 @@ void Binding::WindowOpened(model::Window& window) {
   palette.setColor(QPalette::Window, ToQt(window.Background()));
   top->setPalette(palette);
   top->setAutoFillBackground(true);
-  top->setWindowFlag(Qt::WindowStaysOnTopHint, m_desktop.KeptOnTop(window));
+  if (m_desktop.KeptOnTop(window)) top->setWindowFlag(Qt::WindowStaysOnTopHint);
   m_windows[&window] = top;
   MakeShownWidgets(window);
   top->show();
@@ -403,6 +403,10 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       Pass(PassedAction::Kind::Focus, *control);
       model::UserFocus(*control);
     }
+  } else if (event->type() == QEvent::Shortcut) {
+    // A mnemonic: from now on the window marks the focus as after Tab, as the desktop shows its
+    // keyboard cues once Alt is used, so that the user sees where the click put the focus.
+    static_cast<QWidget*>(watched)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   } else if (event->type() == QEvent::KeyPress) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     const int key = KeyCode(keyEvent);
@@ -469,6 +473,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       break;
     case Property::Enabled:
       widget->setEnabled(control.Enabled());
+      if (kind == Kind::RadioButton) ApplyRadioGroupTabStop(control);
       break;
     case Property::ReadOnly:
       if (lineEdit) static_cast<QLineEdit*>(widget)->setReadOnly(control.ReadOnly());
@@ -491,6 +496,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
       break;
     case Property::Checked:
       if (button) static_cast<QAbstractButton*>(widget)->setChecked(control.Checked());
+      if (kind == Kind::RadioButton) ApplyRadioGroupTabStop(control);
       break;
     case Property::Items:
       ApplyItems(control, widget);
@@ -519,6 +525,13 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
     case Property::ToolTip:
       widget->setToolTip(ToQt(control.ToolTip()));
       break;
+  }
+}
+
+// Which radio of a group Tab stops at follows the group's checked and enabled radios.
+void Binding::ApplyRadioGroupTabStop(const Control& radio) {
+  for (const Control* member : radio.GetWindow().RadioGroup(radio)) {
+    if (QWidget* widget = WidgetOf(*member)) widget->setFocusPolicy(FocusPolicyOf(*member));
   }
 }
 

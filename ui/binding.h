@@ -105,6 +105,7 @@ class Binding : public QObject, private model::Observer {
   void ApplyItems(const model::Control& control, QWidget* widget);
   void ApplyCurrentItem(const model::Control& control, QWidget* widget);
   void ApplyColours(const model::Control& control, QWidget* widget);
+  void ApplyRadioGroupTabStop(const model::Control& radio);
   void TakeFocusFromHidden(QWidget* hidden);
 
   model::Desktop& m_desktop;

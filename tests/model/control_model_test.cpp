@@ -122,6 +122,35 @@ TEST_F(ControlModelTest, ArrowsInARadioGroupClickTheNextEnabledRadio) {
   EXPECT_EQ(desktop.Focus(), &Get("单2"));
 }
 
+// Tab stops once in a radio group: at its checked radio, or at its first enabled one while no
+// enabled radio of the group is checked.
+TEST_F(ControlModelTest, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
+  desktop.RegisterWindowKind({.name = "R", .caption = "单选"}, [](model::Window& w) {
+    w.Add({.name = "前", .kind = Kind::EditBox, .tabStop = true});
+    for (const char* name : {"甲1", "甲2", "甲3"})
+      w.Add({.name = name, .kind = Kind::RadioButton, .tabStop = true, .group = "甲"});
+    w.Add({.name = "乙1", .kind = Kind::RadioButton, .tabStop = true, .group = "乙"});
+    w.Add({.name = "乙2", .kind = Kind::RadioButton, .tabStop = true, .group = "乙"});
+    w.Add({.name = "后", .kind = Kind::EditBox});
+  });
+  model::Window& w = *desktop.OpenWindow("R");
+  const auto stops = [&w] {
+    std::string names;
+    for (const auto& control : w.Controls()) {
+      if (w.StopsTab(*control)) names += control->Name() + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(stops(), "前 甲1 乙1 ");  // nothing checked yet
+  model::Click(w.Get("甲2"));
+  EXPECT_EQ(stops(), "前 甲2 乙1 ");
+  w.Get("甲2").SetEnabled(false);  // checked but out of reach
+  EXPECT_EQ(stops(), "前 甲1 乙1 ");
+  w.Get("甲1").SetEnabled(false);
+  model::Click(w.Get("乙2"));
+  EXPECT_EQ(stops(), "前 甲3 乙2 ");
+}
+
 TEST_F(ControlModelTest, ListActionsRaiseTheirEvents) {
   model::OpenList(Get("列"));
   model::ChooseItem(Get("列"), 1);

@@ -78,7 +78,7 @@ TEST_F(RealInputTest, TabVisitsOnlyStopsThatShowTheFocus) {
       const Control* control = binding.ControlOf(stop);
       ASSERT_NE(control, nullptr) << "page " << page << " after " << round.size() << " stops";
       round.push_back(control->Name());
-      EXPECT_TRUE(control->TabStop()) << control->Name();
+      EXPECT_TRUE(control->GetWindow().StopsTab(*control)) << control->Name();
       EXPECT_TRUE(ShowsFocus(stop)) << control->Name();
       EXPECT_EQ(desktop.Focus(), control) << control->Name();
       if (stop == start) break;
@@ -86,6 +86,41 @@ TEST_F(RealInputTest, TabVisitsOnlyStopsThatShowTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), start) << "page " << page << ": Tab never came back";
     EXPECT_EQ(std::count(round.begin(), round.end(), "选择夹1"), 1) << "page " << page;
   }
+}
+
+// A radio group is one Tab stop: Tab and Shift+Tab enter it at its checked radio and the next
+// press leaves it, so that Space can never switch a mode by the way; the arrows move within it.
+TEST_F(RealInputTest, TabStopsOnceInARadioGroupAtItsCheckedRadio) {
+  int groups = 0;
+  for (int page = 0; page < static_cast<int>(Get("选择夹1").Pages().size()); ++page) {
+    ShowPage(page);
+    std::vector<std::vector<Control*>> seen;
+    for (const auto& control : main->Controls()) {
+      if (control->GetKind() != model::Kind::RadioButton || !control->TabStop() ||
+          control->ParentPage() != page || !control->Visible()) {
+        continue;
+      }
+      std::vector<Control*> group = main->RadioGroup(*control);
+      if (std::find(seen.begin(), seen.end(), group) != seen.end()) continue;
+      seen.push_back(group);
+      ++groups;
+      const auto inGroup = [&group](const Control* c) {
+        return std::find(group.begin(), group.end(), c) != group.end();
+      };
+      for (Control* radio : group) {
+        QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget(*radio)));
+        ASSERT_TRUE(radio->Checked()) << radio->Name();
+        for (const Qt::Key away : {Qt::Key_Tab, Qt::Key_Backtab}) {
+          const Qt::Key back = away == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab;
+          Key(away);
+          EXPECT_FALSE(inGroup(FocusControl())) << radio->Name() << " left by " << away;
+          Key(back);
+          EXPECT_EQ(FocusControl(), radio) << radio->Name() << " entered by " << back;
+        }
+      }
+    }
+  }
+  EXPECT_GT(groups, 0);
 }
 
 // On the focused page tabs the arrow keys turn the page as a click on the tab does: the page
@@ -322,6 +357,32 @@ TEST_F(RealInputTest, AMnemonicsLateClickAfterTheExitReachesNothing) {
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   QApplication::processEvents();  // both clicks fall due
   EXPECT_EQ(desktop.FindWindow(forms::kMainWindowName), nullptr);
+}
+
+// After a mnemonic the user sees where the focus went: the button it pressed shows the focus
+// mark as it does after Tab, not the look of a button focused by the mouse. The window has not
+// seen Tab before the mnemonic, which would have turned the focus mark on for good.
+TEST_F(RealInputTest, AButtonPressedByItsMnemonicShowsTheFocusMark) {
+  ShowPage(9);
+  QWidget* button = Widget("开始计算");
+  const auto look = [&] {
+    QTest::mouseMove(MainScreen(), QPoint(1, 1));  // no hover highlight
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    QApplication::processEvents();  // a mnemonic's click falls due
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    return button->grab().toImage();
+  };
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(button));
+  const QImage byMouse = look();
+  TypeInto("短边", "3");
+  Key(Qt::Key_A, Qt::AltModifier);
+  const QImage byMnemonic = look();
+  TypeInto("短边", "3");
+  while (QApplication::focusWidget() != button)
+    Key(Qt::Key_Tab);
+  const QImage byTab = look();
+  ASSERT_FALSE(byTab == byMouse) << "the style draws no focus mark";
+  EXPECT_TRUE(byMnemonic == byTab) << "the button looks as if focused by the mouse";
 }
 
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in

@@ -148,7 +148,8 @@ void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
   c.Same("tooltip", widget->toolTip(), QString::fromStdString(control.ToolTip()));
   const model::Rect& g = control.Geometry();
   c.Same("geometry", widget->geometry(), QRect(g.x, g.y, g.width, g.height));
-  c.Same("tab stop", (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, control.TabStop());
+  c.Same("tab stop", (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus,
+         control.GetWindow().StopsTab(control));
   c.Same("focus on a click", (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus,
          model::TakesFocusOnClick(control.GetKind()));
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
