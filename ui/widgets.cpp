@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <utility>
 
 #include "data/printed_tables.h"
 #include "ui/printed_table.h"
@@ -32,8 +35,9 @@ void EditBox::SelectWholeText() {
 }
 
 // Only the left button selects again: a middle click pastes at the caret it placed (X11), and the
-// right button leaves the selection to the menu.
+// right button leaves the selection to the menu. Every press ends a run of typing.
 void EditBox::mousePressEvent(QMouseEvent* event) {
+  m_runOpen = false;
   QLineEdit::mousePressEvent(event);
   m_focusingPress.reset();
   if (!m_selectOnPress || event->button() != Qt::LeftButton) return;
@@ -65,6 +69,7 @@ void EditBox::ShowText(const QString& text) {
   setCursorPosition(0);
   m_shown = text;
   m_canUndo = false;
+  m_runOpen = false;
 }
 
 bool EditBox::CanUndoLastEdit() const {
@@ -83,8 +88,10 @@ void EditBox::UndoLastEdit() {
   emit textEdited(restored);
 }
 
+// A typed character that goes on with a run keeps the text from before the run to undo to.
 void EditBox::UserEdited(const QString& text) {
-  m_beforeEdit = m_shown;
+  if (!m_typing || !m_runOpen) m_beforeEdit = m_shown;
+  m_runOpen = m_typing;
   m_shown = text;
   m_canUndo = true;
   m_historyToDrop = true;
@@ -95,11 +102,15 @@ void EditBox::UserEdited(const QString& text) {
 // also resets the input method, which would cancel a composition (pinyin being typed), so that
 // waits for the composition's end or the loss of the focus.
 bool EditBox::event(QEvent* event) {
+  const auto* inputMethod =
+      event->type() == QEvent::InputMethod ? static_cast<QInputMethodEvent*>(event) : nullptr;
+  const QScopedValueRollback<bool> typing(m_typing, inputMethod != nullptr);
   const bool handled = QLineEdit::event(event);
-  if (event->type() == QEvent::InputMethod) {
-    m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+  if (inputMethod != nullptr) {
+    m_composing = !inputMethod->preeditString().isEmpty();
   } else if (event->type() == QEvent::FocusOut) {
     m_composing = false;
+    m_runOpen = false;
   }
   if (m_historyToDrop && !(m_composing && hasFocus())) DropQtHistory();
   return handled;
@@ -124,30 +135,98 @@ void EditBox::DropQtHistory() {
   }
 }
 
+namespace {
+
+// Alt alone or with Shift: the desktop's menu and mnemonic keys, which never type. AltGr and the
+// third level of a layout come as no modifier, as Mode_switch, or as Ctrl+Alt, and type.
+bool WithAlt(const QKeyEvent& event) {
+  if (event.modifiers().testFlag(Qt::GroupSwitchModifier)) return false;
+  return (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+}
+
+// A key that puts its character in at the caret, as the line edit takes one.
+bool TypesCharacter(const QKeyEvent& event) {
+  const QString text = event.text();
+  const Qt::KeyboardModifiers held =
+      event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return !text.isEmpty() && text.front().isPrint() &&
+         (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// A key that reaches the field was taken by no mnemonic of the window.
 void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (WithAlt(*event)) {
+    event->ignore();
+    return;
+  }
   if (event->matches(QKeySequence::Undo)) {
     UndoLastEdit();
     event->accept();
     return;
   }
+  const bool typing = TypesCharacter(*event);
+  if (!typing && !IsModifierKey(event->key())) m_runOpen = false;
+  const QScopedValueRollback<bool> typingNow(m_typing, typing);
   QLineEdit::keyPressEvent(event);
 }
 
-// Qt's menu with its Undo doing what Ctrl+Z does. Its Redo would act on Qt's emptied history and
-// never be enabled, so it goes. Each of the two is known by the slot Qt connects it to, whatever
-// its translated text.
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (QAction* action : menu->actions()) {
+  FitMenu(*menu);
+  menu->popup(event->globalPos());
+}
+
+// Each of Undo and Redo is known by the slot Qt connects it to, whatever its translated text. A
+// Qt that connects them otherwise still puts them first in a writable field's menu: they are
+// taken from there, with a warning, so that Undo never silently acts on Qt's emptied history.
+void EditBox::FitMenu(QMenu& menu) {
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  for (QAction* action : menu.actions()) {
     if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))) {
-      menu->removeAction(action);
+      redo = action;
     } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))) {
-      action->setEnabled(CanUndoLastEdit());
-      connect(action, &QAction::triggered, this, &EditBox::UndoLastEdit);
+      undo = action;
     }
   }
-  menu->popup(event->globalPos());
+  const QList<QAction*> actions = menu.actions();
+  if (undo == nullptr && redo == nullptr && !isReadOnly() && actions.size() >= 2) {
+    static bool warned = false;
+    if (!std::exchange(warned, true)) {
+      qWarning(
+          "The edit box menu's Undo and Redo are not connected as expected: taken as the "
+          "menu's first two items");
+    }
+    undo = actions[0];
+    redo = actions[1];
+    disconnect(undo, &QAction::triggered, nullptr, nullptr);
+  }
+  if (redo != nullptr) menu.removeAction(redo);
+  if (undo != nullptr) {
+    undo->setEnabled(CanUndoLastEdit());
+    connect(undo, &QAction::triggered, this, &EditBox::UndoLastEdit);
+  }
 }
 
 void TextBox::wheelEvent(QWheelEvent* event) {
@@ -195,27 +274,30 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 // Only the left button chooses; a press elsewhere than on an item chooses nothing.
 void ListBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton) ChooseRowAt(event->position().toPoint(), true);
+  if (event->button() == Qt::LeftButton) Choose(RowShownAt(event->position().toPoint()));
 }
 
 // While the left button is held, the row under the pointer is chosen as the pointer reaches it;
-// outside the rows the last one stays chosen. The moves of a held button come to the widget
-// that had its press, so the drag began in this list.
+// outside the rows shown the last one stays chosen, and the list does not scroll. The moves of a
+// held button come to the widget that had its press, so the drag began in this list.
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {
     QListWidget::mouseMoveEvent(event);
     return;
   }
   event->accept();
-  if (event->buttons().testFlag(Qt::LeftButton)) ChooseRowAt(event->position().toPoint(), false);
+  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  const int row = RowShownAt(event->position().toPoint());
+  Choose(row != m_shown ? row : -1);
 }
 
-// The row at the point, if any, is passed on as the user's choice, then the model's row shown.
-void ListBox::ChooseRowAt(QPoint at, bool alsoTheChosenRow) {
-  const QModelIndex index = indexAt(at);
-  if (index.isValid() && (alsoTheChosenRow || index.row() != m_shown) && onRowChosen) {
-    onRowChosen(index.row());
-  }
+// Outside the viewport Qt's indexAt names the row that would lie there, scrolled out of view.
+int ListBox::RowShownAt(QPoint at) const {
+  return viewport()->rect().contains(at) ? indexAt(at).row() : -1;
+}
+
+void ListBox::Choose(int row) {
+  if (row >= 0 && onRowChosen) onRowChosen(row);
   ShowRow(m_shown);
 }
 

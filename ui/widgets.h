@@ -18,6 +18,7 @@ namespace data {
 struct PrintedTable;
 }
 class QFrame;
+class QMenu;
 class QStackedWidget;
 
 namespace ui {
@@ -27,11 +28,14 @@ class TabButton;
 // An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
 // survives the left click that gave the focus, also one whose pointer moved less than the drag
 // distance, while a drag from that click selects what it passes over and a middle click pastes at
-// the pointer. Its undo is one level deep: Ctrl+Z, or Undo in its menu, brings back the text
-// before the user's last edit, a second undo the text after it. Qt's own history keeps one record
-// per character inserted or removed and is never bounded (a megabyte for each long paste), so it is
-// emptied after every event that edited the text. An undo reaches the binding as a user edit,
-// through textEdited; a program write (ShowText) leaves nothing to undo.
+// the pointer. Alt with a key that no mnemonic took types nothing, as on the desktop, where Qt's
+// own line edit on X11 would type the letter.
+// Its undo is one level deep: Ctrl+Z, or Undo in its menu, brings back the text before the user's
+// last edit, a second undo the text after it. A run of typed characters is one edit: anything
+// else the user does to the field, the focus leaving it or a program write ends the run. Qt's own
+// history keeps one record per character inserted or removed and is never bounded (a megabyte for
+// each long paste), so it is emptied after every event that edited the text. An undo reaches the
+// binding as a user edit, through textEdited; a program write (ShowText) leaves nothing to undo.
 class EditBox : public QLineEdit {
  public:
   explicit EditBox(QWidget* parent);
@@ -43,6 +47,9 @@ class EditBox : public QLineEdit {
   // The text before the user's last edit, when nothing has rewritten it since.
   void UndoLastEdit();
   bool CanUndoLastEdit() const;
+  // Makes the menu that Qt builds for the field undo as Ctrl+Z does: its Undo brings back the
+  // text before the last edit, and its Redo, which nothing could enable, goes.
+  void FitMenu(QMenu& menu);
 
  protected:
   bool event(QEvent* event) override;
@@ -67,6 +74,8 @@ class EditBox : public QLineEdit {
   QString m_shown;       // the text after the last user edit or program write
   QString m_beforeEdit;  // the text before the last user edit
   bool m_canUndo = false;
+  bool m_typing = false;   // set while a typed character or an input method's text goes in
+  bool m_runOpen = false;  // the last user edit was typed, and typing may go on with it
   bool m_historyToDrop = false;
   bool m_composing = false;  // an input method's unfinished text is in the box
 };
@@ -93,16 +102,16 @@ class DropDownList : public QComboBox {
 };
 
 // A list box whose chosen row only the user's left button (a press on a row, a drag over the
-// rows) or a key in the list changes, and that always shows the row the program last showed:
-// Qt's own focus handling and Ctrl toggles, which would make another row current or leave none
-// selected, are undone.
+// rows it shows) or a key in the list changes, and that always shows the row the program last
+// showed: Qt's own focus handling and Ctrl toggles, which would make another row current or leave
+// none selected, are undone.
 class ListBox : public QListWidget {
  public:
   using QListWidget::QListWidget;
   // The program's chosen row, current and selected; -1 for none.
   void ShowRow(int row);
-  // The user chose a row: a left press on it, also on the chosen one, a left drag reaching it,
-  // or a key that moved to it.
+  // The user chose a row: a left press on it, also on the chosen one, a left drag reaching it
+  // where the list shows it, or a key that moved to it.
   std::function<void(int row)> onRowChosen;
 
  protected:
@@ -112,7 +121,10 @@ class ListBox : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void ChooseRowAt(QPoint at, bool alsoTheChosenRow);
+  // The row shown under a point of the viewport; -1 for none.
+  int RowShownAt(QPoint at) const;
+  // Passes the row, unless -1, on as the user's choice, then shows the model's row.
+  void Choose(int row);
 
   int m_shown = -1;
 };

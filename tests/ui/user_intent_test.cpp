@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -228,6 +231,86 @@ TEST_F(RealInputTest, ALeftDragOverAListChoosesTheRowUnderThePointer) {
   }
 }
 
+// A drag that leaves a list above, below or to either side, near it or far beyond the window,
+// chooses only rows the list shows: outside them the last row reached stays chosen and the list
+// does not scroll, whether it was scrolled or not.
+TEST_F(RealInputTest, ADragLeavingAListChoosesNoRowThatItDoesNotShow) {
+  for (const ListRow& row : kLists) {
+    ShowPage(row.page);
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 1) << row.list << ": every row shows";
+    const QRect area = list->viewport()->rect();
+    const QPoint middle = area.center();
+    const QPoint away[] = {{middle.x(), -2},   {middle.x(), area.height() + 2},
+                           {-2, middle.y()},   {area.width() + 2, middle.y()},
+                           {middle.x(), -300}, {middle.x(), list->window()->height() + 300}};
+    for (const int scrolled : {0, bar->maximum() / 2}) {
+      for (const QPoint& to : away) {
+        bar->setValue(scrolled);
+        const int top = list->indexAt(QPoint(2, 2)).row();
+        ASSERT_TRUE(area.contains(list->visualItemRect(list->item(top + 2))))
+            << row.list << ": three rows show";
+        const QPoint outside = list->viewport()->mapTo(list->window(), to);
+        QTest::mousePress(MainScreen(), Qt::LeftButton, {}, RowPoint(list, top + 1));
+        QTest::mouseMove(MainScreen(), RowPoint(list, top + 2));
+        QTest::mouseMove(MainScreen(), outside);
+        QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, outside);
+        const std::string where = std::string(row.list) + " scrolled to " +
+                                  std::to_string(scrolled) + ", pointer at " +
+                                  std::to_string(to.x()) + "," + std::to_string(to.y());
+        EXPECT_EQ(Get(row.list).CurrentItem(), top + 2) << where;
+        EXPECT_EQ(list->currentRow(), top + 2) << where;
+        EXPECT_EQ(bar->value(), scrolled) << where;
+      }
+    }
+  }
+}
+
+// Alt with a key that no mnemonic takes, alone or with Shift, types nothing and changes nothing,
+// in a field, a drop-down list or a list: the desktop keeps such keys for menus and mnemonics.
+// The third level of a layout (AltGr: Mode_switch on X11, Ctrl+Alt on Windows) and an input
+// method's text still type.
+TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
+  struct Row {
+    int page;
+    const char* field;
+  };
+  const auto altKeys = [this] {
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_H, Qt::Key_I, Qt::Key_5, Qt::Key_Backspace}) {
+      Key(key, Qt::AltModifier);
+      Key(key, Qt::AltModifier | Qt::ShiftModifier);
+    }
+  };
+  for (const Row row : {Row{7, "钢D"}, Row{9, "计算式"}, Row{2, "计算长度I"}}) {
+    ShowPage(row.page);
+    TypeInto(row.field, "1");
+    altKeys();
+    Type(QStringLiteral("2"));
+    EXPECT_EQ(Get(row.field).Text(), "12") << row.field;
+    EXPECT_EQ(LineEdit(Widget(row.field))->text().toStdString(), "12") << row.field;
+  }
+  for (const Row row : {Row{0, "规格"}, Row{2, "普工表"}}) {
+    ShowPage(row.page);
+    model::ChooseItem(Get(row.field), 1);
+    QWidget* widget = Widget(row.field);
+    widget->setFocus(Qt::OtherFocusReason);
+    altKeys();
+    EXPECT_EQ(Get(row.field).CurrentItem(), 1) << row.field;
+  }
+
+  ShowPage(9);
+  TypeInto("短边", "");
+  TypeInto("计算式", "1");
+  QWindow* window = QApplication::focusWindow();
+  QTest::keyClick(window, '+', Qt::GroupSwitchModifier);
+  QTest::keyClick(window, '(', Qt::ControlModifier | Qt::AltModifier);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("2"));
+  QApplication::sendEvent(QApplication::focusWidget(), &composed);
+  EXPECT_EQ(Get("计算式").Text(), "1+(2");
+}
+
 // A click on something that takes no focus (a caption, a sketch, a group box, the bare page)
 // leaves the focus in the field: the next keys go on into it, and Right moves its caret rather
 // than turning the page.
@@ -420,14 +503,14 @@ TEST_F(RealInputTest, AnEditBoxMenuIsChineseAndUndoesAsCtrlZDoes) {
   ASSERT_NE(undo, nullptr);
   EXPECT_TRUE(undo->isEnabled());
   ClickItem(menu, undo);
-  EXPECT_EQ(Get("钢D").Text(), "1");  // the text before the last keystroke
+  EXPECT_EQ(Get("钢D").Text(), "");  // the text before the typing
   Activate(*main);  // the offscreen platform gives the activation back to no window
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Get("钢D").Text(), "12");
   menu = OpenMenu(Widget("钢D"));
   ASSERT_NE(menu, nullptr);
   ClickItem(menu, ActionWithShortcut(*menu, QKeySequence::Undo));
-  EXPECT_EQ(Get("钢D").Text(), "1");
+  EXPECT_EQ(Get("钢D").Text(), "");
   Activate(*main);
 
   // A field the user has not edited: nothing to undo, by the menu or by Ctrl+Z.
@@ -442,6 +525,106 @@ TEST_F(RealInputTest, AnEditBoxMenuIsChineseAndUndoesAsCtrlZDoes) {
 
   QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
   EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+}
+
+// Should a Qt connect its menu's Undo and Redo to other slots than today's, the first two items
+// of a writable field's menu are taken for them, with one warning for the program's run: Undo
+// still does what Ctrl+Z does and Qt's own Undo and Redo never run.
+TEST_F(RealInputTest, AMenuWhoseUndoIsNotFoundTakesItsFirstTwoItems) {
+  ShowPage(7);
+  TypeInto("钢D", "12");
+  auto* edit = static_cast<ui::EditBox*>(Widget("钢D"));
+  static QStringList warnings;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+      });
+  for (const char* undone : {"", "12"}) {
+    QMenu menu;
+    int qtsOwnRan = 0;
+    QAction* undo = menu.addAction(QStringLiteral("撤消"), [&qtsOwnRan] { ++qtsOwnRan; });
+    QAction* redo = menu.addAction(QStringLiteral("重做"), [&qtsOwnRan] { ++qtsOwnRan; });
+    menu.addSeparator();
+    QAction* copy = menu.addAction(QStringLiteral("复制"));
+    edit->FitMenu(menu);
+    EXPECT_FALSE(menu.actions().contains(redo));
+    EXPECT_TRUE(menu.actions().contains(copy));
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(qtsOwnRan, 0);
+    EXPECT_EQ(Get("钢D").Text(), undone);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A run of typed characters, with the selection it replaced, is undone at once, by Ctrl+Z and by
+// the menu's Undo alike, and a second undo brings it back. Anything else the user does to the
+// field ends the run: the next typing is an edit of its own. A modifier pressed alone does not.
+TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
+  ShowPage(7);
+  auto* edit = LineEdit(Widget("钢D"));
+  const auto menuUndo = [this, edit] {
+    QMenu* menu = OpenMenu(edit);
+    ASSERT_NE(menu, nullptr);
+    ClickItem(menu, ActionWithShortcut(*menu, QKeySequence::Undo));
+    Activate(*main);
+  };
+  const auto ctrlZ = [this] { Key(Qt::Key_Z, Qt::ControlModifier); };
+  TypeInto("钢D", "100");
+  TypeInto("钢长度", "");
+  TypeInto("钢D", "12.5");  // over the whole "100", selected by the focusing click
+  ctrlZ();
+  EXPECT_EQ(Get("钢D").Text(), "100");
+  ctrlZ();
+  EXPECT_EQ(Get("钢D").Text(), "12.5");
+  menuUndo();
+  EXPECT_EQ(Get("钢D").Text(), "100");
+  EXPECT_EQ(edit->text(), QStringLiteral("100"));
+
+  struct Ender {
+    const char* what;
+    std::function<void()> act;
+    const char* before;  // the text that the undo after the next typing brings back
+  };
+  const Ender enders[] = {
+      {"Left", [this] { Key(Qt::Key_Left); }, "12"},
+      {"Backspace", [this] { Key(Qt::Key_Backspace); }, "1"},
+      {"a click at the caret's place",
+       [this, edit] { QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, CaretPoint(edit, 2)); },
+       "12"},
+      {"a paste",
+       [this] {
+         QApplication::clipboard()->setText(QStringLiteral("4"));
+         Key(Qt::Key_V, Qt::ControlModifier);
+       },
+       "124"},
+      {"an undo and its redo", [ctrlZ] { ctrlZ(), ctrlZ(); }, "12"},
+      {"the activation lost and regained",
+       [this] {
+         QApplication::setActiveWindow(nullptr);
+         QApplication::processEvents();
+         Activate(*main);
+       },
+       "12"},
+  };
+  for (const Ender& ender : enders) {
+    TypeInto("钢长度", "");
+    TypeInto("钢D", "12");
+    ender.act();
+    Type(QStringLiteral("3"));
+    ctrlZ();
+    EXPECT_EQ(Get("钢D").Text(), ender.before) << ender.what;
+    EXPECT_EQ(edit->text().toStdString(), ender.before) << ender.what;
+  }
+
+  TypeInto("钢长度", "");
+  TypeInto("钢D", "1");
+  Key(Qt::Key_E, Qt::ShiftModifier);  // Shift goes down and up on its own around it
+  Type(QStringLiteral("2"));
+  ASSERT_EQ(Get("钢D").Text(), "1e2");
+  menuUndo();
+  EXPECT_EQ(Get("钢D").Text(), "12");
 }
 
 // The arrow keys in a radio group click the radio they move to, going round the group: the
