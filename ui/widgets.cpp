@@ -237,8 +237,19 @@ void TextBox::wheelEvent(QWheelEvent* event) {
 // first opens, not for every list at start.
 void DropDownList::showPopup() {
   if (onListOpening) onListOpening();
+  // Installed after Qt's own filter of the open list, so that it sees the releases first.
+  if (!std::exchange(m_filtersOpenList, true)) view()->viewport()->installEventFilter(this);
   view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
   QComboBox::showPopup();
+}
+
+// Qt's open list chooses on the release of any button.
+bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 // The wheel never moves the current item: it only reports the event.

@@ -90,6 +90,7 @@ class TextBox : public QPlainTextEdit {
   void wheelEvent(QWheelEvent* event) override;
 };
 
+// A drop-down list whose open list, as a list box, chooses by the left button only.
 class DropDownList : public QComboBox {
  public:
   using QComboBox::QComboBox;
@@ -99,6 +100,10 @@ class DropDownList : public QComboBox {
  protected:
   void showPopup() override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool m_filtersOpenList = false;
 };
 
 // A list box whose chosen row only the user's left button (a press on a row, a drag over the

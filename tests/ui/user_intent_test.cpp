@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,10 +22,12 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "forms/main_window.h"
@@ -309,6 +313,29 @@ TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
   composed.setCommitString(QStringLiteral("2"));
   QApplication::sendEvent(QApplication::focusWidget(), &composed);
   EXPECT_EQ(Get("计算式").Text(), "1+(2");
+}
+
+// In a drop-down list's open list, as in a list box, only the left button chooses: the release of
+// another button leaves the list open and the item where it was.
+TEST_F(RealInputTest, OnlyTheLeftButtonChoosesInAnOpenDropDownList) {
+  ShowPage(0);
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(box));
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  // The open list takes no release within a double-click's time of its opening.
+  std::this_thread::sleep_for(std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
+  QAbstractItemView* view = box->view();
+  const QPoint row =
+      view->viewport()->mapTo(popup, view->visualRect(view->model()->index(3, 0)).center());
+  for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton}) {
+    QTest::mouseClick(popup->windowHandle(), button, {}, row);
+    EXPECT_EQ(QApplication::activePopupWidget(), popup) << button;
+    EXPECT_EQ(Get("规格").CurrentItem(), -1) << button;
+  }
+  QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, row);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Get("规格").CurrentItem(), 3);
 }
 
 // A click on something that takes no focus (a caption, a sketch, a group box, the bare page)
