@@ -161,13 +161,13 @@ void Binding::WatchActions(std::function<void(const PassedAction&)> watcher) {
   m_watcher = std::move(watcher);
 }
 
-void Binding::Pass(PassedAction::Kind kind, const model::Window& window, const Control* control,
-                   int argument) const {
+void Binding::ShowWatcher(PassedAction::Kind kind, const model::Window& window,
+                          const Control* control, int argument) const {
   if (m_watcher) m_watcher({kind, &window, control, argument});
 }
 
-void Binding::Pass(PassedAction::Kind kind, const Control& control, int argument) const {
-  Pass(kind, control.GetWindow(), &control, argument);
+void Binding::ShowWatcher(PassedAction::Kind kind, const Control& control, int argument) const {
+  ShowWatcher(kind, control.GetWindow(), &control, argument);
 }
 
 namespace {
@@ -191,7 +191,7 @@ std::function<void(Args...)> Binding::ToModel(const QObject* widget, PassedActio
   return [this, widget, kind, action](Args... args) {
     Control* control = ControlOf(widget);
     if (control == nullptr) return;
-    Pass(kind, *control, ArgumentOf(args...));
+    ShowWatcher(kind, *control, ArgumentOf(args...));
     action(*control, args...);
   };
 }
@@ -201,7 +201,7 @@ void Binding::WindowOpened(model::Window& window) {
   top->onCloseRequest = [this, top] {
     model::Window* open = WindowOf(top);
     if (open == nullptr) return;
-    Pass(PassedAction::Kind::Close, *open, nullptr);
+    ShowWatcher(PassedAction::Kind::Close, *open, nullptr);
     model::CloseWindow(*open);
   };
   top->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -400,7 +400,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (!m_movingFocus) {
-      Pass(PassedAction::Kind::Focus, *control);
+      ShowWatcher(PassedAction::Kind::Focus, *control);
       model::UserFocus(*control);
     }
   } else if (event->type() == QEvent::Shortcut) {
@@ -411,7 +411,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     const int key = KeyCode(keyEvent);
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
-      Pass(PassedAction::Kind::KeyDown, *control);
+      ShowWatcher(PassedAction::Kind::KeyDown, *control);
       model::PressKey(*control, key);
       return true;
     }
@@ -423,7 +423,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     // An arrow in a radio group clicks the radio it moves to.
     if (const int step = ArrowStep(keyEvent);
         step != 0 && control->GetKind() == Kind::RadioButton) {
-      Pass(PassedAction::Kind::ArrowInRadioGroup, *control);
+      ShowWatcher(PassedAction::Kind::ArrowInRadioGroup, *control);
       model::ArrowInRadioGroup(*control, step);
       return true;
     }

@@ -93,9 +93,10 @@ class Binding : public QObject, private model::Observer {
   std::function<void(Args...)> ToModel(const QObject* widget, PassedAction::Kind kind,
                                        Action action);
   model::Window* WindowOf(const QWidget* top) const;
-  void Pass(PassedAction::Kind kind, const model::Window& window, const model::Control* control,
-            int argument = -1) const;
-  void Pass(PassedAction::Kind kind, const model::Control& control, int argument = -1) const;
+  // Shows the watcher, if any, the user action about to go to the model.
+  void ShowWatcher(PassedAction::Kind kind, const model::Window& window,
+                   const model::Control* control, int argument = -1) const;
+  void ShowWatcher(PassedAction::Kind kind, const model::Control& control, int argument = -1) const;
 
   // Mirrors every property of the control, once, into its new widget.
   void MirrorAll(const model::Control& control, QWidget* widget);
