@@ -1,13 +1,18 @@
 #include "tests/ui/intent_check.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <algorithm>
+
+#include "ui/widgets.h"
 
 namespace support {
 
@@ -28,6 +33,40 @@ bool IsKey(QEvent::Type type) {
 
 bool IsArrow(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Keys that move a list's current row: the arrows, Home, End and the page keys.
+bool IsNavigation(int key) {
+  return IsArrow(key) || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp ||
+         key == Qt::Key_PageDown;
+}
+
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A printable character typed without Ctrl or Alt: a list searches its rows for it.
+bool IsSearch(const Input& in) {
+  return !in.text.isEmpty() && in.text.front().isPrint() &&
+         (in.modifiers & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+}
+
+bool On(const Input& in, const SeenAction& action, Part part) {
+  return in.window == action.window && in.control == action.control && in.part == part;
+}
+
+bool KeyDown(const Input& in) {
+  return in.type == QEvent::KeyPress;
+}
+
+// The second press of a double-click reaches the widget as the double-click.
+bool LeftPress(const Input& in) {
+  return (in.type == QEvent::MouseButtonPress || in.type == QEvent::MouseButtonDblClick) &&
+         in.button == Qt::LeftButton;
+}
+
+bool LeftRelease(const Input& in) {
+  return in.type == QEvent::MouseButtonRelease && in.button == Qt::LeftButton;
 }
 
 const char* KindName(Kind kind) {
@@ -75,6 +114,20 @@ std::string ButtonName(Qt::MouseButton button) {
   }
 }
 
+// Whether a release at the point clicks the button, as the button itself tells it: a radio or a
+// check box takes clicks on its mark and caption only.
+bool ClicksAt(const QAbstractButton& button, QPoint at) {
+  struct Peek : QAbstractButton {
+    static bool Hits(const QAbstractButton& of, QPoint at) { return (of.*(&Peek::hitButton))(at); }
+  };
+  return Peek::Hits(button, at);
+}
+
+// The row a list shows under a point of its viewport; -1 outside the rows shown.
+int ShownRowAt(const QAbstractItemView& view, QPoint at) {
+  return view.viewport()->rect().contains(at) ? view.indexAt(at).row() : -1;
+}
+
 }  // namespace
 
 int MnemonicOf(const std::string& caption) {
@@ -88,6 +141,102 @@ int MnemonicOf(const std::string& caption) {
     return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
   }
   return 0;
+}
+
+bool ChoosesRow(const Input& in, const SeenAction& action) {
+  if (!On(in, action, Part::Own)) return false;
+  const bool leftDrag = in.type == QEvent::MouseMove && in.buttons.testFlag(Qt::LeftButton);
+  if (LeftPress(in) || leftDrag) return in.target == action.argument;
+  return KeyDown(in) && (IsNavigation(in.key) || IsSearch(in)) && in.reached == action.argument;
+}
+
+bool ChoosesItem(const Input& in, const SeenAction& action) {
+  if (On(in, action, Part::OpenList)) {
+    const bool choosing = LeftRelease(in) || (KeyDown(in) && IsEnter(in.key));
+    return choosing && in.target == action.argument;
+  }
+  return On(in, action, Part::Own) && KeyDown(in) && in.reached == action.argument;
+}
+
+bool Edits(const Input& in, const SeenAction& action) {
+  if (On(in, action, Part::Menu)) return KeyDown(in) || IsMouse(in.type);
+  const bool typed = KeyDown(in) || in.type == QEvent::InputMethod;
+  const bool middle = IsMouse(in.type) && in.button == Qt::MiddleButton;
+  return On(in, action, Part::Own) && (typed || middle);
+}
+
+bool ClicksDirectly(const Input& in, const SeenAction& action) {
+  if (!On(in, action, Part::Own)) return false;
+  const bool space = IsKey(in.type) && in.key == Qt::Key_Space;
+  const bool enter =
+      KeyDown(in) && IsEnter(in.key) && action.controlKind == model::Kind::PushButton;
+  return LeftRelease(in) || space || enter;
+}
+
+bool PressesMnemonic(const Input& in, const SeenAction& action) {
+  return KeyDown(in) && in.window == action.window && action.mnemonic != 0 &&
+         in.key == action.mnemonic && in.modifiers.testFlag(Qt::AltModifier);
+}
+
+bool StepsInRadioGroup(const Input& in, const SeenAction& action) {
+  return On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key);
+}
+
+bool TurnsPage(const Input& in, const SeenAction& action) {
+  const bool tab = On(in, action, Part::Tab) && LeftRelease(in);
+  const bool arrow = On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key);
+  return (tab || arrow) && in.target == action.argument;
+}
+
+bool DoubleClicks(const Input& in, const SeenAction& action) {
+  return On(in, action, Part::Own) && in.type == QEvent::MouseButtonDblClick &&
+         in.button == Qt::LeftButton;
+}
+
+bool Wheels(const Input& in, const SeenAction& action) {
+  return On(in, action, Part::Own) && in.type == QEvent::Wheel;
+}
+
+bool PressesEnter(const Input& in, const SeenAction& action) {
+  return On(in, action, Part::Own) && KeyDown(in) && IsEnter(in.key);
+}
+
+bool OpensList(const Input& in, const SeenAction& action) {
+  const bool alt = in.modifiers.testFlag(Qt::AltModifier);
+  const bool opening = in.key == Qt::Key_F4 || in.key == Qt::Key_Space ||
+                       (alt && (in.key == Qt::Key_Down || in.key == Qt::Key_Up));
+  return On(in, action, Part::Own) && (LeftPress(in) || (KeyDown(in) && opening));
+}
+
+bool RequestsClose(const Input& in, const SeenAction& action) {
+  return in.type == QEvent::Close && in.spontaneous && in.window == action.window;
+}
+
+bool ChoosesHighlightedItem(const Input& in, int& argument) {
+  argument = in.target;
+  return in.part == Part::OpenList && KeyDown(in) && IsEnter(in.key) && in.target >= 0;
+}
+
+bool PressesShownRow(const Input& in, int& argument) {
+  argument = in.target;
+  return in.part == Part::Own && in.kind == model::Kind::ListBox && in.enabled &&
+         in.type == QEvent::MouseButtonPress && in.button == Qt::LeftButton && in.target >= 0;
+}
+
+bool ClicksEnabledButton(const Input& in, int& argument) {
+  argument = -1;
+  const bool button = in.kind == model::Kind::PushButton || in.kind == model::Kind::CheckBox ||
+                      in.kind == model::Kind::RadioButton;
+  return in.part == Part::Own && button && in.enabled && LeftRelease(in) && in.afterPressOnIt;
+}
+
+bool TypesDigit(const Input& in, int& argument) {
+  argument = -1;
+  const bool digit = in.text.size() == 1 && in.text.front().isDigit() &&
+                     in.text.front().unicode() < 0x80 &&
+                     (in.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+  return in.part == Part::Own && in.kind == model::Kind::EditBox && KeyDown(in) && digit &&
+         in.roomForCharacter;
 }
 
 IntentCheck::IntentCheck(const model::Desktop& desktop, ui::Binding& binding)
@@ -108,14 +257,31 @@ void IntentCheck::BeginStep() {
   });
   for (Input& input : m_inputs)
     input.fromLastStep = true;
+  m_delivering = false;
   m_lastReceiver = nullptr;
   m_lastType = QEvent::None;
   m_fault.clear();
 }
 
+std::string IntentCheck::Fault() const {
+  if (!m_fault.empty()) return m_fault;
+  for (const Input& input : m_inputs) {
+    for (const EffectRule& rule : kEffectRules) {
+      int argument = -1;
+      if (input.fromLastStep || input.acted || !rule.acts(input, argument)) continue;
+      return Describe(input) + " passed nothing; it always passes " + KindName(rule.action) +
+             (argument >= 0 ? " (" + std::to_string(argument) + ")" : "") + ", as " + rule.input +
+             " does";
+    }
+  }
+  return {};
+}
+
 bool IntentCheck::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched->isWidgetType()) {
+  if (type == QEvent::Timer || type == QEvent::MetaCall) {
+    m_delivering = false;
+  } else if (watched->isWidgetType()) {
     auto* receiver = static_cast<QWidget*>(watched);
     if (IsMouse(type) || IsKey(type) || type == QEvent::Wheel || type == QEvent::InputMethod) {
       // A move with no button held reaches nothing: only drags are kept.
@@ -155,150 +321,164 @@ void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
   m_lastType = event.type();
   const auto* inputEvent = dynamic_cast<const QInputEvent*>(&event);
   m_lastTime = inputEvent != nullptr ? inputEvent->timestamp() : 0;
+  m_delivering = true;
   if (repeated) return;
 
   Input input;
   input.type = event.type() == QEvent::ShortcutOverride ? QEvent::KeyPress : event.type();
+  input.spontaneous = event.spontaneous();
   if (inputEvent != nullptr) input.modifiers = inputEvent->modifiers();
   if (IsMouse(event.type())) {
     const auto& mouse = static_cast<const QMouseEvent&>(event);
     input.button = mouse.button();
     input.buttons = mouse.buttons();
   } else if (IsKey(event.type())) {
-    input.key = static_cast<const QKeyEvent&>(event).key();
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    input.key = key.key();
+    input.text = key.text();
   }
-  Locate(receiver, event, input);
+  QWidget* own = Locate(receiver, event, input);
+  if (input.part == Part::Own &&
+      (input.kind == model::Kind::ListBox || input.kind == model::Kind::DropDownList)) {
+    WatchCurrent(own, input);
+  }
   m_inputs.push_back(std::move(input));
 }
 
-void IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& input) const {
+QWidget* IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& input) const {
   const model::Control* control = nullptr;
-  QWidget* shown = receiver;
-  for (; shown != nullptr && control == nullptr; shown = shown->parentWidget())
+  for (QWidget* shown = receiver; shown != nullptr && control == nullptr;
+       shown = shown->parentWidget()) {
     control = m_binding.ControlOf(shown);
-  if (control != nullptr) {
-    input.window = control->GetWindow().Name();
-    input.control = control->Name();
-    QWidget* own = m_binding.WidgetOf(*control);
-    const QWidget* top = receiver->window();
-    if (top != own->window()) {
-      input.part = qobject_cast<const QMenu*>(top) != nullptr ? Part::Menu : Part::OpenList;
-    } else if (qobject_cast<QToolButton*>(receiver) != nullptr &&
-               control->GetKind() == model::Kind::TabControl) {
-      input.part = Part::Tab;
-    } else {
-      input.part = Part::Own;
-    }
-    auto* list = qobject_cast<QListWidget*>(own);
-    if (list != nullptr && receiver == list->viewport() && IsMouse(event.type())) {
-      const QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
-      input.row = list->indexAt(at).row();
-    }
-    return;
   }
-  for (const auto& window : m_desktop.Windows()) {
-    if (m_binding.WidgetOf(*window) == receiver->window()) input.window = window->Name();
+  if (control == nullptr) {
+    for (const auto& window : m_desktop.Windows()) {
+      if (m_binding.WidgetOf(*window) == receiver->window()) input.window = window->Name();
+    }
+    return nullptr;
+  }
+  input.window = control->GetWindow().Name();
+  input.control = control->Name();
+  input.kind = control->GetKind();
+  QWidget* own = m_binding.WidgetOf(*control);
+  const QWidget* top = receiver->window();
+  const QPoint at = IsMouse(event.type())
+                        ? static_cast<const QMouseEvent&>(event).position().toPoint()
+                        : QPoint();
+  if (top != own->window()) {
+    input.part = qobject_cast<const QMenu*>(top) != nullptr ? Part::Menu : Part::OpenList;
+    if (auto* box = qobject_cast<QComboBox*>(own); box != nullptr && input.part == Part::OpenList) {
+      const bool inView = receiver == box->view()->viewport() && box->view()->rect().contains(at);
+      if (IsKey(event.type()) || inView) input.target = box->view()->currentIndex().row();
+    }
+    return own;
+  }
+  if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(own); tabs != nullptr && receiver != own) {
+    input.part = Part::Tab;
+    for (int page = 0; page < tabs->Count(); ++page) {
+      if (tabs->Tab(page) == receiver) input.target = page;
+    }
+    return own;
+  }
+  input.part = Part::Own;
+  input.at = at;
+  NoteControlState(own, input);
+  if (auto* list = qobject_cast<QListWidget*>(own); list != nullptr && IsMouse(event.type())) {
+    if (receiver == list->viewport()) input.target = ShownRowAt(*list, at);
+  } else if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(own);
+             tabs != nullptr && IsKey(event.type()) && IsArrow(input.key)) {
+    const bool back = input.key == Qt::Key_Left || input.key == Qt::Key_Up;
+    input.target = tabs->CurrentPage() + (back ? -1 : 1);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(own);
+             button != nullptr && LeftRelease(input)) {
+    const auto press = std::find_if(m_inputs.rbegin(), m_inputs.rend(), [](const Input& in) {
+      return IsMouse(in.type) && in.button == Qt::LeftButton && in.type != QEvent::MouseMove;
+    });
+    input.afterPressOnIt = button->isDown() && ClicksAt(*button, at) && press != m_inputs.rend() &&
+                           LeftPress(*press) && press->window == input.window &&
+                           press->control == input.control && press->at == at;
+  }
+  return own;
+}
+
+void IntentCheck::NoteControlState(const QWidget* own, Input& input) {
+  input.enabled = own->isEnabled();
+  if (auto* edit = qobject_cast<const QLineEdit*>(own)) {
+    input.roomForCharacter = edit->isEnabled() && !edit->isReadOnly() &&
+                             (edit->text().size() < edit->maxLength() || edit->hasSelectedText());
   }
 }
 
-void IntentCheck::Watch(const ui::PassedAction& action) {
+// The binding writes a list's row and a box's item with the widget's signals blocked, so what
+// reaches here is Qt's own move of the current row or item.
+void IntentCheck::WatchCurrent(QWidget* own, const Input& input) {
+  if (!m_watchedCurrent.insert(own).second) return;
+  connect(own, &QObject::destroyed, this, [this, own] { m_watchedCurrent.erase(own); });
+  const auto reached = [this, window = input.window, control = input.control](int row) {
+    if (!m_delivering || m_inputs.empty()) return;
+    Input& last = m_inputs.back();
+    if (last.window == window && last.control == control && last.reached < 0) last.reached = row;
+  };
+  if (auto* list = qobject_cast<QListWidget*>(own)) {
+    connect(list, &QListWidget::currentRowChanged, this, reached);
+  } else if (auto* box = qobject_cast<QComboBox*>(own)) {
+    connect(box, &QComboBox::currentIndexChanged, this, reached);
+  }
+}
+
+void IntentCheck::Watch(const ui::PassedAction& passed) {
+  const SeenAction action{
+      passed.kind,
+      passed.window->Name(),
+      passed.control != nullptr ? passed.control->Name() : "",
+      passed.control != nullptr ? passed.control->GetKind() : model::Kind::Label,
+      passed.argument,
+      passed.control != nullptr ? MnemonicOf(passed.control->Caption()) : 0};
   if (!m_fault.empty() || Caused(action)) return;
-  std::string where = action.window->Name();
-  if (action.control != nullptr) where += "." + action.control->Name();
+  std::string where = action.window;
+  if (!action.control.empty()) where += "." + action.control;
   m_fault = std::string(KindName(action.kind)) + " on " + where;
   if (action.argument >= 0) m_fault += " (" + std::to_string(action.argument) + ")";
-  m_fault += " with no input that may cause it; the step's inputs:";
+  m_fault += " with no input that causes it; its causes:";
+  for (const CauseRule& rule : kCauseRules) {
+    if (rule.action == action.kind) m_fault += std::string(" ") + rule.inputs + ";";
+  }
+  m_fault += " the inputs of the step";
+  m_fault += m_delivering ? ", the last still being delivered:" : ", none being delivered:";
   if (m_inputs.empty()) m_fault += " none";
   for (const Input& input : m_inputs)
     m_fault += "\n    " + Describe(input);
 }
 
-// The table at the head of intent_check.h.
-bool IntentCheck::Caused(const ui::PassedAction& action) const {
-  const std::string window = action.window->Name();
-  const std::string control = action.control != nullptr ? action.control->Name() : "";
-  const auto any = [&](auto&& causes) {
-    return std::any_of(m_inputs.begin(), m_inputs.end(), [&](const Input& in) {
-      return (!in.fromLastStep || action.kind == Kind::Click) && causes(in);
-    });
-  };
-  const auto on = [&](const Input& in, Part part) {
-    return in.window == window && in.control == control && in.part == part;
-  };
-  // The second press of a double-click reaches the widget as the double-click.
-  const auto leftPress = [](const Input& in) {
-    return (in.type == QEvent::MouseButtonPress || in.type == QEvent::MouseButtonDblClick) &&
-           in.button == Qt::LeftButton;
-  };
-  const auto leftRelease = [](const Input& in) {
-    return in.type == QEvent::MouseButtonRelease && in.button == Qt::LeftButton;
-  };
-  const auto keyDown = [](const Input& in) { return in.type == QEvent::KeyPress; };
-  switch (action.kind) {
-    case Kind::Focus:
-    case Kind::Tick:
-      return true;
-    case Kind::ChooseRow:
-      return any([&](const Input& in) {
-        const bool leftDrag = in.type == QEvent::MouseMove && in.buttons.testFlag(Qt::LeftButton);
-        return on(in, Part::Own) &&
-               (((leftPress(in) || leftDrag) && in.row == action.argument) || keyDown(in));
-      });
-    case Kind::ChooseItem:
-      return any([&](const Input& in) {
-        const bool inList = on(in, Part::OpenList) && (IsMouse(in.type) || keyDown(in));
-        return inList || (on(in, Part::Own) && keyDown(in));
-      });
-    case Kind::Edit:
-      return any([&](const Input& in) {
-        const bool typed = keyDown(in) || in.type == QEvent::InputMethod;
-        const bool middle = IsMouse(in.type) && in.button == Qt::MiddleButton;
-        const bool menu = on(in, Part::Menu) && (keyDown(in) || IsMouse(in.type));
-        return (on(in, Part::Own) && (typed || middle)) || menu;
-      });
-    case Kind::Click: {
-      const int mnemonic = MnemonicOf(action.control->Caption());
-      return any([&](const Input& in) {
-        const bool pressing =
-            IsKey(in.type) &&
-            (in.key == Qt::Key_Space || in.key == Qt::Key_Return || in.key == Qt::Key_Enter);
-        const bool mnemonicKey = keyDown(in) && in.window == window && mnemonic != 0 &&
-                                 in.key == mnemonic && in.modifiers.testFlag(Qt::AltModifier);
-        return (!in.fromLastStep && on(in, Part::Own) && (leftRelease(in) || pressing)) ||
-               mnemonicKey;
-      });
+// By the tables at the head of intent_check.h; the input being delivered is marked as having
+// acted when it always acts.
+bool IntentCheck::Caused(const SeenAction& action) {
+  Input* delivered = m_delivering && !m_inputs.empty() ? &m_inputs.back() : nullptr;
+  if (delivered != nullptr) {
+    for (const EffectRule& rule : kEffectRules) {
+      int argument = -1;
+      if (rule.action == action.kind && rule.acts(*delivered, argument) &&
+          delivered->control == action.control && (argument < 0 || argument == action.argument)) {
+        delivered->acted = true;
+      }
     }
-    case Kind::ArrowInRadioGroup:
-      return any(
-          [&](const Input& in) { return on(in, Part::Own) && keyDown(in) && IsArrow(in.key); });
-    case Kind::ShowPage:
-      return any([&](const Input& in) {
-        return (on(in, Part::Tab) && leftRelease(in)) ||
-               (on(in, Part::Own) && keyDown(in) && IsArrow(in.key));
-      });
-    case Kind::DoubleClick:
-      return any([&](const Input& in) {
-        return on(in, Part::Own) && in.type == QEvent::MouseButtonDblClick &&
-               in.button == Qt::LeftButton;
-      });
-    case Kind::Wheel:
-      return any([&](const Input& in) { return on(in, Part::Own) && in.type == QEvent::Wheel; });
-    case Kind::KeyDown:
-      return any([&](const Input& in) { return on(in, Part::Own) && keyDown(in); });
-    case Kind::OpenList:
-      return any([&](const Input& in) {
-        const bool alt = in.modifiers.testFlag(Qt::AltModifier);
-        const bool opening = in.key == Qt::Key_F4 || in.key == Qt::Key_Space ||
-                             (alt && (in.key == Qt::Key_Down || in.key == Qt::Key_Up));
-        return on(in, Part::Own) && (leftPress(in) || (keyDown(in) && opening));
-      });
-    case Kind::Close:
-      return any([&](const Input& in) { return in.type == QEvent::Close && in.window == window; });
   }
-  return false;
+  return std::any_of(std::begin(kCauseRules), std::end(kCauseRules), [&](const CauseRule& rule) {
+    if (rule.action != action.kind) return false;
+    switch (rule.when) {
+      case When::Always:
+        return true;
+      case When::Delivering:
+        return delivered != nullptr && !delivered->fromLastStep && rule.causes(*delivered, action);
+      case When::ThisOrLastStep:
+        return std::any_of(m_inputs.begin(), m_inputs.end(),
+                           [&](const Input& in) { return rule.causes(in, action); });
+    }
+    return false;
+  });
 }
 
-// "left press on MainWindow.普工表 row 3", "key Alt+Q to MainWindow.退出 (the step before)".
+// "left press on MainWindow.普工表 row 3", "key down Alt+Q to MainWindow.退出 (the step before)".
 std::string IntentCheck::Describe(const Input& input) const {
   std::string text;
   switch (input.type) {
@@ -326,7 +506,7 @@ std::string IntentCheck::Describe(const Input& input) const {
       text = "input-method text";
       break;
     case QEvent::Close:
-      text = "close request";
+      text = input.spontaneous ? "close request" : "the program's own close";
       break;
     default:
       text = "event " + std::to_string(static_cast<int>(input.type));
@@ -336,7 +516,8 @@ std::string IntentCheck::Describe(const Input& input) const {
   if (input.part == Part::Tab) text += " (a tab)";
   if (input.part == Part::OpenList) text += " (its open list)";
   if (input.part == Part::Menu) text += " (its menu)";
-  if (input.row >= 0) text += " row " + std::to_string(input.row);
+  if (input.target >= 0) text += " at " + std::to_string(input.target);
+  if (input.reached >= 0) text += ", which made " + std::to_string(input.reached) + " current";
   if (input.fromLastStep) text += " (the step before)";
   return text;
 }

@@ -1,35 +1,25 @@
 #pragma once
-// Whether every action that the window passes to the model has a user input behind it. The check
-// sees the input events as Qt delivers them to the program's widgets, each with the control it
-// reached (the control itself, a tab of it, its open list or its menu), and every action as the
-// binding passes it on; an action that none of the step's inputs may cause is a fault. Which
-// inputs may cause which action is the desktop's rule, written here once:
-//
-//   action              inputs that may cause it
-//   a list row chosen   a left press on that row, a left drag over it, a key in the focused list
-//   an item chosen      a click or key in the drop-down's open list, a key on the focused box
-//   an edit             a key or input-method text in the focused field, a middle click on it
-//                       (the X11 paste), a key or click in its menu
-//   a click             a left release on it, Space or Enter on it, its mnemonic (Alt and the
-//                       letter after & in its caption, in its window; Qt clicks a moment later,
-//                       so the keys of the step before count too)
-//   an arrow in a radio group   an arrow key on that radio
-//   a page shown        a left release on one of its tabs, an arrow on the focused tab control
-//   a double-click      a left double-click on it (the words on a sketch let it through)
-//   a wheel             a wheel over it
-//   a key down          a key to it
-//   a list opened       a left press on the box, F4, Alt+Down, Alt+Up or Space on it
-//   a close request     the window system's close for that window
-//
-// Focus changes and timer ticks need no input.
+// Whether the window passes to the model exactly what the user's inputs do. The check sees the
+// input events as Qt delivers them to the program's widgets, each with the control it reached
+// (the control itself, a tab of it, its open list or its menu) and the row, item or page it
+// reached there, and every action as the binding passes it on. Two rules, each a table below that
+// the check reads and its fault messages quote:
+//   - every action has a cause: the input being delivered when the action is passed (an action
+//     that Qt puts off to a timer or a queued call has none), or for a mnemonic's click, which
+//     Qt makes a moment later, a key of the step or the step before;
+//   - an input that always acts passes its action while it is being delivered.
 
 #include <QEvent>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "model/control.h"
 #include "model/desktop.h"
 #include "ui/binding.h"
 
@@ -38,55 +28,178 @@ namespace support {
 // The key of a caption's mnemonic, the letter after its single & in upper case; 0 for none.
 int MnemonicOf(const std::string& caption);
 
+// Where on its control an input landed.
+enum class Part { None, Own, Tab, OpenList, Menu };
+
+// One input event as a widget of the program received it.
+struct Input {
+  QEvent::Type type = QEvent::None;  // a shortcut override counts as the key press it is
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::MouseButtons buttons = Qt::NoButton;
+  int key = 0;
+  QString text;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  bool spontaneous = false;  // sent by the window system, not by the program itself
+  std::string window{};      // the model window's name; empty outside the program's windows
+  std::string control{};     // the control's name; empty for the bare window
+  model::Kind kind = model::Kind::Label;
+  Part part = Part::None;
+  // The row, item or page the input points at: the list row or open-list row under the pointer,
+  // the open list's highlighted row when a key reached it, the page of a tab, the page an arrow
+  // on a tab control turns to. -1 for none.
+  int target = -1;
+  // The row or item that Qt's own handling of the input made current; -1 for none.
+  int reached = -1;
+  // What the receiving control allowed when the input came: a button or list that was enabled,
+  // a field with room for one more character.
+  bool enabled = false;
+  bool roomForCharacter = false;
+  QPoint at;                    // where a mouse input reached the control's own widget
+  bool afterPressOnIt = false;  // a left release at the point of its press on a button held down
+  bool fromLastStep = false;
+  bool acted = false;  // its action was passed while it was being delivered
+};
+
+// An action as the check judges it.
+struct SeenAction {
+  ui::PassedAction::Kind kind;
+  std::string window;
+  std::string control;  // empty for a close request
+  model::Kind controlKind;
+  int argument;
+  int mnemonic;  // of the control's caption, 0 for none
+};
+
+enum class When {
+  Delivering,      // the input is the one being delivered when the action is passed
+  ThisOrLastStep,  // any input of the step or the one before
+  Always,          // the action needs no input
+};
+
+struct CauseRule {
+  ui::PassedAction::Kind action;
+  When when;
+  const char* inputs;  // as a fault message names them
+  bool (*causes)(const Input&, const SeenAction&);
+};
+
+bool ChoosesRow(const Input& in, const SeenAction& action);
+bool ChoosesItem(const Input& in, const SeenAction& action);
+bool Edits(const Input& in, const SeenAction& action);
+bool ClicksDirectly(const Input& in, const SeenAction& action);
+bool PressesMnemonic(const Input& in, const SeenAction& action);
+bool StepsInRadioGroup(const Input& in, const SeenAction& action);
+bool TurnsPage(const Input& in, const SeenAction& action);
+bool DoubleClicks(const Input& in, const SeenAction& action);
+bool Wheels(const Input& in, const SeenAction& action);
+bool PressesEnter(const Input& in, const SeenAction& action);
+bool OpensList(const Input& in, const SeenAction& action);
+bool RequestsClose(const Input& in, const SeenAction& action);
+
+// The inputs that may cause each action, as the binding and Qt do it on this desktop.
+inline constexpr CauseRule kCauseRules[] = {
+    {ui::PassedAction::Kind::ChooseRow, When::Delivering,
+     "a left press or drag on that row, or a navigation or search key that made it current",
+     &ChoosesRow},
+    {ui::PassedAction::Kind::ChooseItem, When::Delivering,
+     "a left release on that row of the open list, Return or Enter on the open list's "
+     "highlighted row, or a key on the closed box that made that item current",
+     &ChoosesItem},
+    {ui::PassedAction::Kind::Edit, When::Delivering,
+     "a key press or an input method's text in the field, a middle click on it (the X11 paste), "
+     "a key or a click in its menu",
+     &Edits},
+    {ui::PassedAction::Kind::Click, When::Delivering,
+     "a left release on it, Space on it, Return or Enter on a push button", &ClicksDirectly},
+    {ui::PassedAction::Kind::Click, When::ThisOrLastStep,
+     "its mnemonic, Alt and the letter after & in its caption, in its window", &PressesMnemonic},
+    {ui::PassedAction::Kind::ArrowInRadioGroup, When::Delivering, "an arrow key on that radio",
+     &StepsInRadioGroup},
+    {ui::PassedAction::Kind::ShowPage, When::Delivering,
+     "a left release on that page's tab, or an arrow on the focused tab control that turns to it",
+     &TurnsPage},
+    {ui::PassedAction::Kind::DoubleClick, When::Delivering, "a left double-click on it",
+     &DoubleClicks},
+    {ui::PassedAction::Kind::Wheel, When::Delivering, "a wheel over it", &Wheels},
+    {ui::PassedAction::Kind::KeyDown, When::Delivering, "Return or Enter on it", &PressesEnter},
+    {ui::PassedAction::Kind::OpenList, When::Delivering,
+     "a left press on the box, or F4, Space, Alt+Down or Alt+Up on it", &OpensList},
+    {ui::PassedAction::Kind::Close, When::Delivering,
+     "the window system's close request for that window", &RequestsClose},
+    {ui::PassedAction::Kind::Focus, When::Always, "none: clicks, Tab and the program move it",
+     nullptr},
+    {ui::PassedAction::Kind::Tick, When::Always, "none: the timer", nullptr},
+};
+
+struct EffectRule {
+  ui::PassedAction::Kind action;
+  const char* input;  // as a fault message names it
+  // Whether the input always acts on the control it reached; `argument` is set to the row or item
+  // its action must carry, or -1.
+  bool (*acts)(const Input&, int& argument);
+};
+
+bool ChoosesHighlightedItem(const Input& in, int& argument);
+bool PressesShownRow(const Input& in, int& argument);
+bool ClicksEnabledButton(const Input& in, int& argument);
+bool TypesDigit(const Input& in, int& argument);
+
+// Inputs that always act: each must pass its action, on the control it reached, while it is
+// being delivered.
+inline constexpr EffectRule kEffectRules[] = {
+    {ui::PassedAction::Kind::ChooseItem,
+     "Return or Enter on the highlighted row of an open list, the current item's row too",
+     &ChoosesHighlightedItem},
+    {ui::PassedAction::Kind::ChooseRow, "a left press on a row that an enabled list shows",
+     &PressesShownRow},
+    {ui::PassedAction::Kind::Click, "a left press and release on an enabled button",
+     &ClicksEnabledButton},
+    {ui::PassedAction::Kind::Edit, "a typed digit in an enabled, writable field with room for it",
+     &TypesDigit},
+};
+
 class IntentCheck : public QObject {
  public:
   // Watches the application's input and the binding's actions until destroyed.
   IntentCheck(const model::Desktop& desktop, ui::Binding& binding);
   ~IntentCheck() override;
 
-  // A new step: the inputs of the last one are forgotten, but for its mnemonics.
+  // A new step: the inputs of the last one are forgotten, but for its Alt keys (mnemonics).
   void BeginStep();
-  // The first action of the step that no input may have caused; empty when there was none.
-  const std::string& Fault() const { return m_fault; }
+  // The first action of the step that no input caused, or else the first input that always acts
+  // and passed no action; empty when there was neither.
+  std::string Fault() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Where on its control an input landed.
-  enum class Part { None, Own, Tab, OpenList, Menu };
-
-  struct Input {
-    QEvent::Type type = QEvent::None;
-    Qt::MouseButton button = Qt::NoButton;
-    Qt::MouseButtons buttons = Qt::NoButton;
-    int key = 0;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    std::string window{};   // the model window's name; empty outside the program's windows
-    std::string control{};  // the control's name; empty for the bare window
-    Part part = Part::None;
-    int row = -1;  // the list row under the pointer
-    bool fromLastStep = false;
-  };
-
   void Record(QWidget* receiver, const QEvent& event);
   // Where the input landed: the control that the receiving widget shows, or that owns its
-  // popup, and the model window.
-  void Locate(QWidget* receiver, const QEvent& event, Input& input) const;
+  // popup, the model window and what the input points at there.
+  // Returns the control's own widget, nullptr when the input reached no control.
+  QWidget* Locate(QWidget* receiver, const QEvent& event, Input& input) const;
+  static void NoteControlState(const QWidget* own, Input& input);
   // Whether Qt hands this event on to a parent widget that ignored the last one.
   bool PassedOnToParent(const QWidget* receiver, const QEvent& event) const;
   bool Repeated(const QWidget* receiver, const QEvent& event) const;
-  void Watch(const ui::PassedAction& action);
-  bool Caused(const ui::PassedAction& action) const;
+  // Notes the row or item that Qt's own handling of an input makes current in a list or box.
+  void WatchCurrent(QWidget* own, const Input& input);
+  void Watch(const ui::PassedAction& passed);
+  bool Caused(const SeenAction& action);
   std::string Describe(const Input& input) const;
 
   const model::Desktop& m_desktop;
   ui::Binding& m_binding;
   std::vector<Input> m_inputs;
+  // Whether the last input recorded is still being delivered: a timer or a queued call that Qt
+  // runs ends every delivery.
+  bool m_delivering = false;
   // The last input recorded, to tell an event that Qt passes on to the parents from a new one.
   QPointer<QWidget> m_lastReceiver;
   QEvent::Type m_lastType = QEvent::None;
   quint64 m_lastTime = 0;
+  std::set<const QObject*> m_watchedCurrent;
   std::string m_fault;
 };
 

@@ -1,0 +1,234 @@
+// The check that the window fuzzer runs after every step: an action that no input caused, an
+// input whose action is another than the one it reached, and an input that always acts but passed
+// nothing are each a fault; what the user really did passes. Each slip below is planted with an
+// event filter or a direct call, as a fault of the program would show itself.
+
+#include "tests/ui/intent_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "forms/main_window.h"
+#include "forms/rect_tube_page.h"
+#include "tests/ui/real_input.h"
+
+namespace {
+
+using support::RealInputTest;
+
+// An event filter that plays a slip of the program: it acts on the events that reach one
+// widget, and returns true for those it swallows.
+class Slip : public QObject {
+ public:
+  Slip(QObject* target, std::function<bool(QEvent&)> act) : m_act(std::move(act)) {
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return m_act(*event); }
+
+ private:
+  std::function<bool(QEvent&)> m_act;
+};
+
+// A key press as a widget sees it first, as the shortcut override, or then as the press.
+bool IsKeyPress(const QEvent& event, Qt::Key key) {
+  return (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) &&
+         static_cast<const QKeyEvent&>(event).key() == key;
+}
+
+class IntentCheckTest : public RealInputTest {
+ protected:
+  IntentCheckTest() {
+    ShowPage(2);
+    check.BeginStep();
+  }
+
+  // The fault of the step so far, and a new step.
+  std::string Step() {
+    std::string fault = check.Fault();
+    check.BeginStep();
+    return fault;
+  }
+
+  QListWidget* List() const { return qobject_cast<QListWidget*>(Widget("普工表")); }
+  QPoint RowPoint(int row) const {
+    QListWidget* list = List();
+    return list->viewport()->mapTo(list->window(), list->visualItemRect(list->item(row)).center());
+  }
+
+  // Opens 规格's list on page 1 and waits until it takes a release.
+  QAbstractItemView* OpenSizeList() {
+    ShowPage(0);
+    auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(box));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
+    check.BeginStep();
+    return box->view();
+  }
+
+  support::IntentCheck check{desktop, binding};
+};
+
+TEST_F(IntentCheckTest, WhatTheUserDidPasses) {
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(1));
+  EXPECT_EQ(Step(), "");
+  Key(Qt::Key_Down);
+  ASSERT_EQ(Get("普工表").CurrentItem(), 2);
+  EXPECT_EQ(Step(), "");
+  TypeInto("计算长度I", "6");
+  EXPECT_EQ(Step(), "");
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("轻工")));
+  EXPECT_TRUE(Get("轻工").Checked());
+  EXPECT_EQ(Step(), "");
+
+  model::Window* table = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  QCloseEvent close;
+  QApplication::sendEvent(binding.WidgetOf(*table)->windowHandle(), &close);
+  ASSERT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  EXPECT_EQ(Step(), "");
+
+  Activate(*main);
+  QAbstractItemView* view = OpenSizeList();
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Down);
+  const int highlighted = view->currentIndex().row();
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(Get("规格").CurrentItem(), highlighted);
+  EXPECT_EQ(Step(), "");
+}
+
+// Actions that no input caused: a row chosen by the program's own call, a window that closes
+// itself, an edit that Qt puts off until after the key.
+TEST_F(IntentCheckTest, AnActionWithNoInputIsAFault) {
+  static_cast<ui::ListBox*>(List())->onRowChosen(2);
+  EXPECT_NE(Step().find("a list row chosen on MainWindow.普工表 (2) with no input"),
+            std::string::npos);
+
+  model::Window* table = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  check.BeginStep();
+  binding.WidgetOf(*table)->close();
+  EXPECT_NE(Step().find("a close on " + std::string(forms::kRectTubeTableWindow)),
+            std::string::npos);
+
+  Activate(*main);
+  auto* field = qobject_cast<QLineEdit*>(Widget("计算长度I"));
+  TypeInto("计算长度I", "");
+  check.BeginStep();
+  const Slip later(field, [field](QEvent& event) {
+    if (IsKeyPress(event, Qt::Key_5)) QTimer::singleShot(0, field, [field] { field->insert("5"); });
+    return IsKeyPress(event, Qt::Key_5);
+  });
+  Key(Qt::Key_5);
+  QApplication::processEvents();
+  const std::string fault = Step();
+  EXPECT_NE(fault.find("an edit on MainWindow.计算长度I"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("none being delivered"), std::string::npos) << fault;
+}
+
+// Keys that reach a control but cannot do what the program does with them.
+TEST_F(IntentCheckTest, AnActionThatItsInputCannotCauseIsAFault) {
+  QListWidget* list = List();
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(1));
+  check.BeginStep();
+  {
+    const Slip anyKey(list, [list](QEvent& event) {
+      if (IsKeyPress(event, Qt::Key_Escape)) static_cast<ui::ListBox*>(list)->onRowChosen(1);
+      return false;
+    });
+    Key(Qt::Key_Escape);
+    EXPECT_NE(Step().find("a list row chosen on MainWindow.普工表 (1)"), std::string::npos);
+  }
+  {
+    const Slip onePast(list, [list](QEvent& event) {
+      if (IsKeyPress(event, Qt::Key_Down)) static_cast<ui::ListBox*>(list)->onRowChosen(3);
+      return false;
+    });
+    Key(Qt::Key_Down);
+    EXPECT_NE(Step().find("a list row chosen on MainWindow.普工表 (3)"), std::string::npos);
+  }
+  auto* field = qobject_cast<QLineEdit*>(Widget("计算长度I"));
+  TypeInto("计算长度I", "");
+  check.BeginStep();
+  {
+    const Slip onRelease(field, [field](QEvent& event) {
+      if (event.type() == QEvent::KeyRelease) field->insert("7");
+      return false;
+    });
+    Key(Qt::Key_Shift);
+    const std::string fault = Step();
+    EXPECT_NE(fault.find("an edit on MainWindow.计算长度I"), std::string::npos) << fault;
+    EXPECT_NE(fault.find("key up Shift"), std::string::npos) << fault;
+  }
+
+  QAbstractItemView* view = OpenSizeList();
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  const auto choose = [view, box](QEvent& event) {
+    if (IsKeyPress(event, Qt::Key_Escape)) emit box->activated(view->currentIndex().row());
+    return false;
+  };
+  const Slip escapeChoosesInView(view, choose);
+  const Slip escapeChoosesInPopup(view->window(), choose);
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Down);
+  check.BeginStep();
+  const std::string highlighted = std::to_string(view->currentIndex().row());
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Escape);
+  const std::string fault = Step();
+  EXPECT_NE(fault.find("an item chosen on MainWindow.规格 (" + highlighted + ")"),
+            std::string::npos)
+      << fault;
+}
+
+// Inputs that always act, swallowed before they could: a left press on a shown row, Return on the
+// open list's highlighted row, a click on an enabled button, a digit typed into a field.
+TEST_F(IntentCheckTest, AnInputThatAlwaysActsAndPassedNothingIsAFault) {
+  {
+    const Slip eatPress(List()->viewport(),
+                        [](QEvent& event) { return event.type() == QEvent::MouseButtonPress; });
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(2));
+    EXPECT_NE(Step().find("passed nothing; it always passes a list row chosen (2)"),
+              std::string::npos);
+  }
+  {
+    const Slip eatRelease(Widget("轻工"),
+                          [](QEvent& event) { return event.type() == QEvent::MouseButtonRelease; });
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("轻工")));
+    EXPECT_NE(Step().find("passed nothing; it always passes a click"), std::string::npos);
+  }
+  TypeInto("计算长度I", "");
+  check.BeginStep();
+  {
+    const Slip eatDigit(Widget("计算长度I"),
+                        [](QEvent& event) { return IsKeyPress(event, Qt::Key_4); });
+    Key(Qt::Key_4);
+    EXPECT_NE(Step().find("passed nothing; it always passes an edit"), std::string::npos);
+  }
+  QAbstractItemView* view = OpenSizeList();
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Down);
+  check.BeginStep();
+  const std::string highlighted = std::to_string(view->currentIndex().row());
+  // The open list takes Return as its view's shortcut override, in a filter of the popup.
+  const auto eat = [](QEvent& event) { return IsKeyPress(event, Qt::Key_Return); };
+  const Slip eatInView(view, eat);
+  const Slip eatInPopup(view->window(), eat);
+  QTest::keyClick(view->window()->windowHandle(), Qt::Key_Return);
+  const std::string fault = Step();
+  EXPECT_NE(fault.find("passed nothing; it always passes an item chosen (" + highlighted + ")"),
+            std::string::npos)
+      << fault;
+}
+
+}  // namespace
