@@ -158,9 +158,16 @@ bool ChoosesItem(const Input& in, const SeenAction& action) {
   return On(in, action, Part::Own) && KeyDown(in) && in.reached == action.argument;
 }
 
+// Alt alone or with Shift: a menu or mnemonic key, which never types, also where no mnemonic
+// takes it. The third level of a layout (Mode_switch) types.
+bool WithAlt(const Input& in) {
+  return !in.modifiers.testFlag(Qt::GroupSwitchModifier) &&
+         (in.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+}
+
 bool Edits(const Input& in, const SeenAction& action) {
   if (On(in, action, Part::Menu)) return KeyDown(in) || IsMouse(in.type);
-  const bool typed = KeyDown(in) || in.type == QEvent::InputMethod;
+  const bool typed = (KeyDown(in) && !WithAlt(in)) || in.type == QEvent::InputMethod;
   const bool middle = IsMouse(in.type) && in.button == Qt::MiddleButton;
   return On(in, action, Part::Own) && (typed || middle);
 }

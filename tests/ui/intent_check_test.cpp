@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -172,6 +173,16 @@ TEST_F(IntentCheckTest, AnActionThatItsInputCannotCauseIsAFault) {
     const std::string fault = Step();
     EXPECT_NE(fault.find("an edit on MainWindow.计算长度I"), std::string::npos) << fault;
     EXPECT_NE(fault.find("key up Shift"), std::string::npos) << fault;
+  }
+  {
+    const Slip altTypes(field, [field](QEvent& event) {
+      if (event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).key() == Qt::Key_E) {
+        field->insert("e");
+      }
+      return false;
+    });
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_NE(Step().find("an edit on MainWindow.计算长度I"), std::string::npos);
   }
 
   QAbstractItemView* view = OpenSizeList();
