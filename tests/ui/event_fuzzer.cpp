@@ -64,8 +64,9 @@ EventFuzzer::EventFuzzer(std::uint64_t seed)
       m_programSeed(seed),
       m_menus(
           m_random, [this](std::string_view line) { Note(line); }, [this] { AwayAndBack(); }) {
-  fuzz_clock::CheckQtReadsIt();
+  fuzz_clock::CheckQtRunsOnIt();
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
+  fuzz_clock::ToWholeSecond();
   OpenProgram();
 }
 
