@@ -37,9 +37,9 @@ using namespace std::chrono_literals;
 // press soon after a double-click can make a triple click.
 constexpr int kPauseParts = 3;
 constexpr std::chrono::nanoseconds kPausePart = 50ms;
-// Between a program's exit and the next one's start, a minute in parts, longer than any of Qt's
-// delays and their sequels (a tooltip shown for ten seconds, then two before the next one comes at
-// once), so that nothing the old program started is still to come.
+// Before every program's start, a minute in parts, longer than any of Qt's delays and their
+// sequels (a tooltip shown for ten seconds, then two before the next one comes at once), so that
+// nothing an earlier program started is still to come.
 constexpr int kRestartGapParts = 6;
 constexpr std::chrono::nanoseconds kRestartGapPart = 10s;
 
@@ -66,8 +66,7 @@ EventFuzzer::EventFuzzer(std::uint64_t seed)
           m_random, [this](std::string_view line) { Note(line); }, [this] { AwayAndBack(); }) {
   fuzz_clock::CheckQtRunsOnIt();
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-  fuzz_clock::ToWholeSecond();
-  OpenProgram();
+  StartProgram();
 }
 
 EventFuzzer::~EventFuzzer() {
@@ -98,29 +97,41 @@ EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
 }
 
-// The main window shown and active, and the window system's answers to that delivered, as a
-// new process has them by its first input; the first program and every fresh one start alike.
-void EventFuzzer::OpenProgram() {
-  m_session = std::make_unique<Session>();
-  QApplication::setActiveWindow(m_session->binding.WidgetOf(*m_session->program.main));
-  QApplication::processEvents();
-}
-
-// What outlives a program in this process is put back as a new process has it: nothing of Qt's
-// still due, the clock on a whole second, no button held, an empty clipboard. A button still
-// down is let go in the new window's corner, where nothing stands; QTest then also leaves time
-// enough that no press makes a double-click with an old one.
-void EventFuzzer::StartFresh() {
+// Every program starts alike: the first of a new process, a fresh one after an exit and the
+// first of a fuzzer that follows another in this process, so that each replays in a new process
+// as it ran. What an earlier program left is put back as a new process has it: nothing of Qt's
+// still due, no button held, QTest's mouse times from zero, the clock on a whole second, an
+// empty clipboard, no other program's window. A button still down is let go over a window
+// outside the program, which goes with it. By its first input the main window is shown and
+// active, the window system's answers to that are delivered, and the pointer rests in its corner,
+// where nothing stands, so that Qt knows the pointer at the same place however the last program
+// left it.
+void EventFuzzer::StartProgram() {
   m_session.reset();
+  m_otherProgram.reset();
+  m_lastDoubleClick = {};
+  {
+    QWindow elsewhere;
+    elsewhere.setGeometry(600, 400, 200, 100);
+    LetGoOfButtons(&elsewhere);
+  }
+  QTest::lastMouseTimestamp = 0;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (int part = 0; part < kRestartGapParts; ++part) {
     fuzz_clock::Advance(kRestartGapPart);
     QApplication::processEvents();
   }
   fuzz_clock::ToWholeSecond();
-  OpenProgram();
-  LetGoOfButtons(m_session->binding.WidgetOf(*m_session->program.main));
+  m_session = std::make_unique<Session>();
+  QWidget* main = m_session->binding.WidgetOf(*m_session->program.main);
+  QApplication::setActiveWindow(main);
+  QApplication::processEvents();
+  QTest::mouseMove(main->windowHandle(), QPoint(main->width() - 1, main->height() - 1));
   QApplication::clipboard()->clear();
+}
+
+void EventFuzzer::StartFresh() {
+  StartProgram();
   m_programSeed = m_random.Next();
   m_random = fuzz::Random(m_programSeed);
   m_programStart = m_actions;
@@ -480,7 +491,7 @@ bool EventFuzzer::ExitThenClose() {
     ClickKey(handle, static_cast<Qt::Key>(MnemonicOf(exit.Caption())), Qt::AltModifier);
     if (handle != nullptr) QCoreApplication::postEvent(handle, new QCloseEvent);
   } else {
-    LetGoOfButtons(window);
+    LetGoOfButtons(handle);
     QTest::mousePress(handle, Qt::LeftButton, {}, at, QTest::mouseDoubleClickInterval + 1);
     if (handle != nullptr) {
       QCoreApplication::postEvent(handle, new QCloseEvent);

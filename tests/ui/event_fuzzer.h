@@ -62,7 +62,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
 
   void Note(std::string_view line);
   void NoteMessages();
-  void OpenProgram();
+  void StartProgram();
+  // The program after an exit, with a seed of its own.
   void StartFresh();
   bool Perform();
   // The user's pause after an action; the program's timers and Qt's run what falls due in it.

@@ -116,7 +116,7 @@ std::string DragAlong(QWidget* window, Qt::MouseButton button, QPoint from,
   // inactive window that gets the focus back when the click activates it has it already.
   const bool hadFocus = checked && desktop.Focus() == control;
   Activate(window);
-  LetGoOfButtons(window);
+  LetGoOfButtons(window->windowHandle());
   const QPointer<QWindow> handle = window->windowHandle();
   std::optional<DragSeen> seen;
   if (checked) seen.emplace(edit);

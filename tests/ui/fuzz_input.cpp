@@ -99,11 +99,12 @@ void TurnWheel(QWidget* window, QPoint at, QPoint angle) {
   QApplication::sendEvent(window->windowHandle(), &wheel);
 }
 
-void LetGoOfButtons(QWidget* window) {
-  const QPoint corner(window->width() - 1, window->height() - 1);
+void LetGoOfButtons(QWindow* window) {
+  const QPointer<QWindow> target(window);
   for (const Button& held : kButtons) {
-    if (QTestPrivate::qtestMouseButtons.testFlag(held.value) && window->windowHandle() != nullptr) {
-      QTest::mouseRelease(window->windowHandle(), held.value, {}, corner);
+    if (QTestPrivate::qtestMouseButtons.testFlag(held.value) && target != nullptr) {
+      QTest::mouseRelease(target, held.value, {},
+                          QPoint(target->width() - 1, target->height() - 1));
     }
   }
 }

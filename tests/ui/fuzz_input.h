@@ -120,6 +120,6 @@ void TurnWheel(QWidget* window, QPoint at, QPoint angle);
 
 // Buttons still held from a press of an earlier step are let go in the window's corner, where
 // nothing stands: a hand presses a button only once.
-void LetGoOfButtons(QWidget* window);
+void LetGoOfButtons(QWindow* window);
 
 }  // namespace support
