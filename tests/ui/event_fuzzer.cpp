@@ -246,7 +246,7 @@ bool EventFuzzer::Mouse() {
   QWidget* window = PickWindow();
   if (window == nullptr) return false;
   const QPoint at = PickPoint(window);
-  const Button& button = PickWeighted(m_random, kButtons);
+  const NamedButton& button = PickWeighted(m_random, kButtons);
   const Qt::KeyboardModifiers modifiers =
       m_random.OneIn(10) ? PickWeighted(m_random, kModifiers).value : Qt::NoModifier;
   const MouseAction& action = PickWeighted(m_random, kMouseActions);
@@ -399,7 +399,8 @@ bool EventFuzzer::Drag() {
   for (QPoint& at : moves)
     at = QPoint(std::clamp(at.x(), 0, window->width() - 1),
                 std::clamp(at.y(), 0, window->height() - 1));
-  const Button& button = m_random.OneIn(8) ? PickWeighted(m_random, kButtons) : kButtons.front();
+  const NamedButton& button =
+      m_random.OneIn(8) ? PickWeighted(m_random, kButtons) : kButtons.front();
   std::string path = PointText(from);
   for (const QPoint& at : moves)
     path += " to " + PointText(at);

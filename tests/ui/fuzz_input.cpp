@@ -101,7 +101,7 @@ void TurnWheel(QWidget* window, QPoint at, QPoint angle) {
 
 void LetGoOfButtons(QWindow* window) {
   const QPointer<QWindow> target(window);
-  for (const Button& held : kButtons) {
+  for (const NamedButton& held : kButtons) {
     if (QTestPrivate::qtestMouseButtons.testFlag(held.value) && target != nullptr) {
       QTest::mouseRelease(target, held.value, {},
                           QPoint(target->width() - 1, target->height() - 1));

@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "tests/fuzz/random_source.h"
+#include "tests/ui/mouse_buttons.h"
 
 namespace support {
 
@@ -36,11 +37,6 @@ const auto& PickWeighted(fuzz::Random& random, const Table& table) {
   }
   return table.front();
 }
-
-using Button = Weighted<Qt::MouseButton>;
-inline constexpr std::array kButtons = {
-    Button{Qt::LeftButton, 14, "left"}, Button{Qt::RightButton, 3, "right"},
-    Button{Qt::MiddleButton, 2, "middle"}, Button{Qt::BackButton, 1, "back"}};
 
 // What a mouse action does with its button; QTest::mouseEvent sends it.
 using MouseAction = Weighted<QTest::MouseAction>;

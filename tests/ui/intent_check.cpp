@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "tests/ui/mouse_buttons.h"
+
 namespace support {
 
 namespace {
@@ -60,19 +62,6 @@ const char* KindName(Kind kind) {
       return "a close";
   }
   return "an action";
-}
-
-std::string ButtonName(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return "left";
-    case Qt::RightButton:
-      return "right";
-    case Qt::MiddleButton:
-      return "middle";
-    default:
-      return "button " + std::to_string(static_cast<int>(button));
-  }
 }
 
 }  // namespace
