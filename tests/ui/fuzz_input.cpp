@@ -1,7 +1,6 @@
 #include "tests/ui/fuzz_input.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -84,12 +83,10 @@ void TypeText(const QString& text) {
     const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString character = text.mid(i, length);
     i += length - 1;
-    QPointer<QWindow> window = TypingWindow();
+    const QPointer<QWindow> window = TypingWindow();
     if (window == nullptr) break;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent key(type, KeyOf(character), Qt::NoModifier, character);
-      if (window != nullptr) QApplication::sendEvent(window, &key);
-    }
+    SendKey(window, true, KeyOf(character), Qt::NoModifier, character);
+    SendKey(window, false, KeyOf(character), Qt::NoModifier, character);
   }
 }
 

@@ -106,9 +106,11 @@ QWindow* TypingWindow();
 // focus then; to none when no window has it.
 void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
-// Characters typed into the window with the focus, a key press and release each; the typing
-// stops when no window has the focus. QTest types Latin-1 only; the key code here is what a
-// keyboard gives for the character.
+// Characters typed into the window with the focus, one after another, each a key press and
+// release through the window system's entry as ClickKey's keys are, so that every press comes
+// after its shortcut override. The key is what a keyboard gives for a Latin-1 character; another
+// character, which QTest's own typing cannot give, goes as its text with Qt::Key_unknown. The
+// typing stops when no window has the focus.
 void TypeText(const QString& text);
 
 // The wheel goes to the window, which hands it to the widget under the pointer.
