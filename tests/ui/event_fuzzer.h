@@ -14,8 +14,8 @@
 // Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
 // them, read a clock of the fuzzer's own (fuzz_clock.h), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a
-// fresh program, which draws from a seed of its own and starts as a new process does: a failure
-// replays from the start of its program.
+// fresh program, which draws from a seed of its own. Every program, the first of each fuzzer in a
+// process too, starts as in a new process: a failure replays from the start of its program.
 
 #include <QObject>
 #include <QPoint>
