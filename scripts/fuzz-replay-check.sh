@@ -3,12 +3,13 @@
 # `window_event_fuzz SECONDS` RUNS times and, for each seed summary line, replays that seed for
 # the same number of actions in a fresh process and compares the fingerprints.
 #   scripts/fuzz-replay-check.sh [BINARY [RUNS [SECONDS]]]
-# BINARY defaults to build/test/tests/ui/window_event_fuzz, RUNS to 20, SECONDS to 3. Prints one
-# line per seed and a count; exits 1 when any replay ended with another fingerprint.
+# BINARY defaults to the normal build's, build/test/tests/ui/window_event_fuzz, RUNS to 20,
+# SECONDS to 3. Prints one line per seed and a count; exits 1 when any replay ended with another
+# fingerprint.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-binary=${1:-build/test/tests/ui/window_event_fuzz}
+root=$(cd "$(dirname "$0")/.." && pwd)
+binary=${1:-$root/build/test/tests/ui/window_event_fuzz}
 runs=${2:-20}
 seconds=${3:-3}
 export QT_QPA_PLATFORM=offscreen

@@ -30,6 +30,7 @@ long long& Reading() {
   return reading;
 }
 
+// The thread that runs the actions is the process's main thread.
 bool OnActionThread() {
   thread_local const bool actionThread = gettid() == getpid();
   return actionThread;

@@ -1,8 +1,8 @@
 #pragma once
 // The window fuzzer's input as a user's hand makes it: the buttons, keys and modifiers it draws
-// from, and the events of a click, a key, a typed text or a wheel turn, which enter through the
-// window system's entry, so that Qt itself finds the widget under the pointer, the focus widget
-// and the shortcuts.
+// from, the events of a click, a key or a typed text, which enter through the window system's
+// entry, so that Qt itself finds the widget under the pointer, the focus widget and the
+// shortcuts, and a wheel turn, which goes to the window.
 
 #include <QPoint>
 #include <QString>
