@@ -26,7 +26,7 @@ namespace fuzz {
 namespace {
 
 // The time since boot. The window fuzzer gives Qt a monotonic clock of its own on the thread
-// that runs the actions (tests/ui/event_fuzzer.cpp); the time limit and the watchdog read the
+// that runs the actions (tests/ui/fuzz_clock.h); the time limit and the watchdog read the
 // system's.
 struct Clock {
   using duration = std::chrono::nanoseconds;

@@ -12,14 +12,13 @@
 // action the window passed to the model must have had an input behind it (intent_check.h), and
 // a field dragged in must show the selection the desktop makes.
 // Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
-// them, read a clock of the fuzzer's own (event_fuzzer.cpp), so that a run depends on its seed
+// them, read a clock of the fuzzer's own (fuzz_clock.h), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a
-// fresh program, which draws from a seed of its own and starts as a new process does: a failure
-// replays from the start of its program.
+// fresh program, which draws from a seed of its own. Every program, the first of each fuzzer in a
+// process too, starts as in a new process: a failure replays from the start of its program.
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -31,8 +30,8 @@
 #include "tests/fuzz/action_log.h"
 #include "tests/fuzz/fuzz_main.h"
 #include "tests/fuzz/random_source.h"
-
-class QLineEdit;
+#include "tests/ui/field_drag.h"
+#include "tests/ui/menu_answerer.h"
 
 namespace model {
 class Window;
@@ -54,9 +53,6 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   std::uint64_t Fingerprint() const override;
   ReplayPoint Replay(std::uint64_t runSeed) const override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private slots:
   // The contact link hands its address to the desktop; here it is only noted.
   void OpenUrl(const QUrl& url);
@@ -66,7 +62,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
 
   void Note(std::string_view line);
   void NoteMessages();
-  void OpenProgram();
+  void StartProgram();
+  // The program after an exit, with a seed of its own.
   void StartFresh();
   bool Perform();
   // The user's pause after an action; the program's timers and Qt's run what falls due in it.
@@ -78,7 +75,6 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.
   QPoint PickPoint(QWidget* window);
   std::string Describe(QWidget* window, QPoint at) const;
-  void AnswerMenu(QWidget* menu);
   std::string Check() const;
 
   bool Mouse();
@@ -94,13 +90,6 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   bool ExitThenClose();
   bool CloseByTitleBar();
 
-  void DragAlong(QWidget* window, Qt::MouseButton button, QPoint from,
-                 const std::vector<QPoint>& moves);
-  void CheckDragSelection(QLineEdit& edit, QPoint press, const std::vector<QPoint>& moves,
-                          bool hadFocus);
-  void LetGoOfButtons(QWidget* window);
-  bool NearLastDoubleClick(const QWidget* widget, QPoint at) const;
-
   fuzz::Random m_random;
   std::uint64_t m_programSeed;   // the seed the current program draws from
   long long m_programStart = 0;  // the actions performed before it
@@ -109,11 +98,9 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   long long m_actions = 0;
   int m_freshStarts = 0;
   std::string m_fault;  // what the step's own checks found
-  struct {
-    QPointer<QWidget> widget;
-    QPoint at;
-  } m_lastDoubleClick;
+  DoubleClickSpot m_lastDoubleClick;
   std::unique_ptr<QWidget> m_otherProgram;  // a window outside the program, to activate
+  MenuAnswerer m_menus;
 };
 
 }  // namespace support

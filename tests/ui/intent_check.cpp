@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "tests/ui/mouse_buttons.h"
 #include "ui/widgets.h"
 
 namespace support {
@@ -99,19 +100,6 @@ const char* KindName(Kind kind) {
       return "a close";
   }
   return "an action";
-}
-
-std::string ButtonName(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return "left";
-    case Qt::RightButton:
-      return "right";
-    case Qt::MiddleButton:
-      return "middle";
-    default:
-      return "button " + std::to_string(static_cast<int>(button));
-  }
 }
 
 // Whether a release at the point clicks the button, as the button itself tells it: a radio or a
