@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QUrl>
@@ -172,9 +174,11 @@ bool EventFuzzer::Perform() {
       Action{&EventFuzzer::Mouse, 400, "mouse"},
       Action{&EventFuzzer::Drag, 60, "drag"},
       Action{&EventFuzzer::Wheel, 60, "wheel"},
-      Action{&EventFuzzer::Key, 245, "key"},
+      Action{&EventFuzzer::Key, 230, "key"},
+      Action{&EventFuzzer::AltLetter, 15, "Alt and a letter"},
       Action{&EventFuzzer::TabWalk, 30, "Tab walk"},
-      Action{&EventFuzzer::Type, 110, "type"},
+      Action{&EventFuzzer::Type, 100, "type"},
+      Action{&EventFuzzer::TypeThenUndo, 15, "type, then undo"},
       Action{&EventFuzzer::Paste, 40, "paste"},
       Action{&EventFuzzer::MoveClock, 20, "clock"},
       Action{&EventFuzzer::AwayAndBack, 15, "activation away and back"},
@@ -268,10 +272,11 @@ bool EventFuzzer::Wheel() {
   const QPoint at = PickPoint(window);
   const int delta = m_random.OneIn(2) ? 120 : -120;
   const bool vertical = !m_random.OneIn(5);
-  Note("# wheel " + std::to_string(delta) + (vertical ? "" : " sideways") + " at " +
-       Describe(window, at));
+  const Modifiers& modifiers = PickWeighted(m_random, kWheelModifiers);
+  Note("# " + std::string(modifiers.name) + "wheel " + std::to_string(delta) +
+       (vertical ? "" : " sideways") + " at " + Describe(window, at));
   Activate(window);
-  TurnWheel(window, at, vertical ? QPoint(0, delta) : QPoint(delta, 0));
+  TurnWheel(window, at, vertical ? QPoint(0, delta) : QPoint(delta, 0), modifiers.value);
   return true;
 }
 
@@ -284,12 +289,35 @@ bool EventFuzzer::Key() {
     Activate(window);
     target = window->windowHandle();
   }
+  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
+  const std::string to = focus != nullptr ? focus->Name() : Str(target->title());
+  if (const QWidget* popup = QApplication::activePopupWidget();
+      popup != nullptr && qobject_cast<const QMenu*>(popup) == nullptr && !m_random.OneIn(4)) {
+    const ListKey& key = PickWeighted(m_random, kOpenListKeys);
+    Note("# key " + std::string(key.name) + " in the open list of " + to);
+    ClickKey(target, key.value, Qt::NoModifier);
+    return true;
+  }
   const NamedKey& key = m_random.Pick(kKeys);
   const Modifiers& modifiers = PickWeighted(m_random, kModifiers);
-  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
-  Note("# key " + std::string(modifiers.name) + key.name + " to " +
-       (focus != nullptr ? focus->Name() : Str(target->title())));
+  Note("# key " + std::string(modifiers.name) + key.name + " to " + to);
   ClickKey(target, key.key, modifiers.value);
+  return true;
+}
+
+// Alt, or Alt and Shift, with a letter: a mnemonic where a caption has it, else a key that must
+// do nothing. Q, the main window's exit, is left to the exits.
+bool EventFuzzer::AltLetter() {
+  QWindow* target = TypingWindow();
+  if (target == nullptr) return false;
+  const auto letter = static_cast<char>('A' + m_random.Below(26));
+  if (letter == 'Q') return false;
+  const bool shift = m_random.OneIn(4);
+  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
+  Note(std::string("# key Alt+") + (shift ? "Shift+" : "") + letter + " to " +
+       (focus != nullptr ? focus->Name() : Str(target->title())));
+  ClickKey(target, static_cast<Qt::Key>(letter),
+           shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
   return true;
 }
 
@@ -301,6 +329,42 @@ bool EventFuzzer::Type() {
   Note("# type " + fuzz::Escaped(text) + " into " +
        (focus != nullptr ? focus->Name() : Str(target->title())));
   TypeText(QString::fromStdString(text));
+  return true;
+}
+
+// End, which ends any run of typing before, a run of typed characters in the focused field, then
+// Ctrl+Z, which takes the whole run back, and a second Ctrl+Z, which brings it again. Where the
+// field did not change or the program rewrote it during the run, there is no run to undo and
+// nothing is checked.
+bool EventFuzzer::TypeThenUndo() {
+  const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (field == nullptr || !field->isEnabled() || field->isReadOnly()) return false;
+  QString run = QString::fromStdString(fuzz::TypedText(m_random));
+  run.removeIf([](QChar c) { return !c.isPrint(); });
+  if (run.isEmpty()) return false;
+  const model::Control* control = m_session->binding.ControlOf(field);
+  Note("# End, type " + fuzz::Escaped(Str(run)) + " into " +
+       (control ? control->Name() : "a field") + ", then Ctrl+Z twice");
+  ClickKey(TypingWindow(), Qt::Key_End, Qt::NoModifier);
+  if (field == nullptr) return true;
+  const QString before = field->text();
+  TypeText(run);
+  if (field == nullptr) return true;
+  const QString typed = field->text();
+  const auto undo = [&field] {
+    if (QWindow* window = TypingWindow()) ClickKey(window, Qt::Key_Z, Qt::ControlModifier);
+    return field != nullptr ? field->text() : QString();
+  };
+  const QString undone = undo();
+  if (field == nullptr || typed == before || undone == typed) return true;
+  const std::string where = control != nullptr ? control->Name() : "a field";
+  if (undone != before) {
+    m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave \"" +
+              Str(undone) + "\"; before the typing it read \"" + Str(before) + "\"";
+  } else if (const QString redone = undo(); field != nullptr && redone != typed) {
+    m_fault = "a second Ctrl+Z after typing into " + where + " gave \"" + Str(redone) +
+              "\"; the typing left \"" + Str(typed) + "\"";
+  }
   return true;
 }
 
@@ -385,17 +449,9 @@ bool EventFuzzer::Drag() {
   const QRect area(target->mapTo(window, QPoint(0, 0)), target->size());
   const QPoint from(area.left() + m_random.Between(0, area.width() - 1),
                     area.top() + m_random.Between(0, area.height() - 1));
-  const int near = QApplication::startDragDistance() - 1;
   std::vector<QPoint> moves;
-  for (int count = m_random.Between(1, 3); count > 0; --count) {
-    if (m_random.OneIn(2)) {
-      const int dx = m_random.Between(-near, near);
-      const int rest = near - std::abs(dx);
-      moves.push_back(from + QPoint(dx, m_random.Between(-rest, rest)));
-    } else {
-      moves.push_back(PickPoint(window));
-    }
-  }
+  for (int count = m_random.Between(1, 3); count > 0; --count)
+    moves.push_back(m_random.OneIn(2) ? NearMove(from) : PickPoint(window));
   for (QPoint& at : moves)
     at = QPoint(std::clamp(at.x(), 0, window->width() - 1),
                 std::clamp(at.y(), 0, window->height() - 1));
@@ -408,6 +464,17 @@ bool EventFuzzer::Drag() {
   m_fault = DragAlong(window, button.value, from, moves, m_session->binding,
                       m_session->program.desktop, m_lastDoubleClick);
   return true;
+}
+
+// A move of the pointer from the press within the drag distance, mostly, or exactly at its edge:
+// one pixel short of it, at it or one pixel beyond, so that both sides of the edge are tried.
+QPoint EventFuzzer::NearMove(QPoint from) {
+  const int distance = QApplication::startDragDistance();
+  const int length =
+      m_random.OneIn(2) ? m_random.Between(0, distance - 1) : distance + m_random.Between(-1, 1);
+  const int dx = m_random.Between(0, length);
+  const int dy = length - dx;
+  return from + QPoint(m_random.OneIn(2) ? dx : -dx, m_random.OneIn(2) ? dy : -dy);
 }
 
 // The program loses the activation to another program's window, or to none, and gets it back:

@@ -1,16 +1,19 @@
 #pragma once
 // Random real input to the real window (offscreen): mouse presses, releases, clicks,
-// double-clicks, drags and wheel turns with any button at any point of an open window or of an
-// open list, keys with and without modifiers, walks of the Tab key, typed texts, pastes, moves of
-// the clock, and what the window system sends: close requests (some right behind an exit
-// button's click), the activation lost to another program and regained, minimised and restored
-// windows. Mouse and keys enter through the window system's entry, so that Qt itself finds the
-// widget under the pointer, the focus widget and the shortcuts, as for a user; a context menu
-// that opens is answered with one of its items or Escape. After every event the window must
-// show what the model holds (window_comparison.h), no window may be on the screen that the
-// model has not open, and the model must keep the invariants of tests/fuzz/invariants.h; every
-// action the window passed to the model must have had an input behind it (intent_check.h), and
-// a field dragged in must show the selection the desktop makes.
+// double-clicks, drags (with moves on both sides of the drag distance) and wheel turns (with and
+// without modifiers) with any button at any point of an open window or of an open list, keys with
+// and without modifiers, Escape, Tab and the choosing keys in open lists, Alt with any letter,
+// walks of the Tab key, typed texts, runs of typing undone, pastes, moves of the clock, and what
+// the window system sends: close requests (some right behind an exit button's click), the
+// activation lost to another program and regained, minimised and restored windows. Mouse and keys
+// enter through the window system's entry, so that Qt itself finds the widget under the pointer,
+// the focus widget and the shortcuts, as for a user; a context menu that opens is answered with
+// one of its items or Escape. After every event the window must show what the model holds
+// (window_comparison.h), no window may be on the screen that the model has not open, and the
+// model must keep the invariants of tests/fuzz/invariants.h; every action the window passed to
+// the model must have been caused by the input being delivered, and every input that always acts
+// must have passed its action (intent_check.h); a field dragged in must show the selection the
+// desktop makes, and Ctrl+Z must take a run of typing back whole.
 // Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
 // them, read a clock of the fuzzer's own (fuzz_clock.h), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a
@@ -74,6 +77,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   QWidget* PickWindow();
   // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.
   QPoint PickPoint(QWidget* window);
+  QPoint NearMove(QPoint from);
   std::string Describe(QWidget* window, QPoint at) const;
   std::string Check() const;
 
@@ -81,8 +85,10 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   bool Drag();
   bool Wheel();
   bool Key();
+  bool AltLetter();
   bool TabWalk();
   bool Type();
+  bool TypeThenUndo();
   bool Paste();
   bool MoveClock();
   bool AwayAndBack();

@@ -90,9 +90,9 @@ void TypeText(const QString& text) {
   }
 }
 
-void TurnWheel(QWidget* window, QPoint at, QPoint angle) {
+void TurnWheel(QWidget* window, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers) {
   QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), angle, Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                    modifiers, Qt::NoScrollPhase, false);
   QApplication::sendEvent(window->windowHandle(), &wheel);
 }
 

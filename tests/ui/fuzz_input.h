@@ -89,6 +89,23 @@ inline constexpr std::array kModifiers = {
     Modifiers{Qt::NoModifier, 14, ""}, Modifiers{Qt::ControlModifier, 3, "Ctrl+"},
     Modifiers{Qt::AltModifier, 2, "Alt+"}, Modifiers{Qt::ShiftModifier, 1, "Shift+"}};
 
+// Keys in an open drop-down list: those that choose, close or leave it come often, so that
+// every drop-down meets them.
+using ListKey = Weighted<Qt::Key>;
+inline constexpr std::array kOpenListKeys = {
+    ListKey{Qt::Key_Escape, 4, "Escape"},   ListKey{Qt::Key_Tab, 3, "Tab"},
+    ListKey{Qt::Key_Backtab, 1, "Backtab"}, ListKey{Qt::Key_Return, 3, "Return"},
+    ListKey{Qt::Key_Enter, 1, "Enter"},     ListKey{Qt::Key_Down, 3, "Down"},
+    ListKey{Qt::Key_Up, 2, "Up"},           ListKey{Qt::Key_PageDown, 1, "PageDown"},
+    ListKey{Qt::Key_End, 1, "End"},         ListKey{Qt::Key_F4, 1, "F4"},
+    ListKey{Qt::Key_Space, 1, "Space"},     ListKey{Qt::Key_H, 1, "H"},
+};
+
+// Modifiers held while the wheel turns: Ctrl zooms and Shift scrolls sideways in Qt's widgets.
+inline constexpr std::array kWheelModifiers = {
+    Modifiers{Qt::NoModifier, 6, ""}, Modifiers{Qt::ControlModifier, 2, "Ctrl+"},
+    Modifiers{Qt::ShiftModifier, 1, "Shift+"}, Modifiers{Qt::AltModifier, 1, "Alt+"}};
+
 // A window the platform draws for Qt itself: a list's popup, a menu, a tooltip.
 bool IsQtsOwn(const QWidget& top);
 
@@ -114,7 +131,7 @@ void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 void TypeText(const QString& text);
 
 // The wheel goes to the window, which hands it to the widget under the pointer.
-void TurnWheel(QWidget* window, QPoint at, QPoint angle);
+void TurnWheel(QWidget* window, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers);
 
 // Buttons still held from a press of an earlier step are let go in the window's corner, where
 // nothing stands: a hand presses a button only once.
