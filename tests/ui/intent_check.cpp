@@ -378,8 +378,16 @@ QWidget* IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& inpu
   input.part = Part::Own;
   input.at = at;
   NoteControlState(own, input);
+  Aim(own, receiver, event, input);
+  return own;
+}
+
+// What an input on the control's own widget points at: a list's row under the pointer, the page
+// an arrow turns the tabs to, whether a release on a button ends a click that began on it.
+void IntentCheck::Aim(QWidget* own, const QWidget* receiver, const QEvent& event,
+                      Input& input) const {
   if (auto* list = qobject_cast<QListWidget*>(own); list != nullptr && IsMouse(event.type())) {
-    if (receiver == list->viewport()) input.target = ShownRowAt(*list, at);
+    if (receiver == list->viewport()) input.target = ShownRowAt(*list, input.at);
   } else if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(own);
              tabs != nullptr && IsKey(event.type()) && IsArrow(input.key)) {
     const bool back = input.key == Qt::Key_Left || input.key == Qt::Key_Up;
@@ -389,11 +397,11 @@ QWidget* IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& inpu
     const auto press = std::find_if(m_inputs.rbegin(), m_inputs.rend(), [](const Input& in) {
       return IsMouse(in.type) && in.button == Qt::LeftButton && in.type != QEvent::MouseMove;
     });
-    input.afterPressOnIt = button->isDown() && ClicksAt(*button, at) && press != m_inputs.rend() &&
-                           LeftPress(*press) && press->window == input.window &&
-                           press->control == input.control && press->at == at;
+    input.afterPressOnIt = button->isDown() && ClicksAt(*button, input.at) &&
+                           press != m_inputs.rend() && LeftPress(*press) &&
+                           press->window == input.window && press->control == input.control &&
+                           press->at == input.at;
   }
-  return own;
 }
 
 void IntentCheck::NoteControlState(const QWidget* own, Input& input) {

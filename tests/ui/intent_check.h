@@ -180,6 +180,7 @@ class IntentCheck : public QObject {
   // Returns the control's own widget, nullptr when the input reached no control.
   QWidget* Locate(QWidget* receiver, const QEvent& event, Input& input) const;
   static void NoteControlState(const QWidget* own, Input& input);
+  void Aim(QWidget* own, const QWidget* receiver, const QEvent& event, Input& input) const;
   // Whether Qt hands this event on to a parent widget that ignored the last one.
   bool PassedOnToParent(const QWidget* receiver, const QEvent& event) const;
   bool Repeated(const QWidget* receiver, const QEvent& event) const;
