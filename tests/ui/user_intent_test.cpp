@@ -626,7 +626,9 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
          Key(Qt::Key_V, Qt::ControlModifier);
        },
        "124"},
+      {"a cut of nothing", [this] { Key(Qt::Key_X, Qt::ControlModifier); }, "12"},
       {"an undo and its redo", [ctrlZ] { ctrlZ(), ctrlZ(); }, "12"},
+      {"a program write", [this] { Get("钢D").SetText("7"); }, "7"},
       {"the activation lost and regained",
        [this] {
          QApplication::setActiveWindow(nullptr);
