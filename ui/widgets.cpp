@@ -455,12 +455,14 @@ void MultiRowTabs::focusOutEvent(QFocusEvent* event) {
 }
 
 // Only while the control itself has the focus: an arrow key that a field of a page leaves
-// unused comes up here too, and must not turn the page.
+// unused comes up here too, and must not turn the page. An arrow with a modifier, Alt+Down or
+// Ctrl+Right, turns nothing, as in a radio group.
 void MultiRowTabs::keyPressEvent(QKeyEvent* event) {
   int step = 0;
   if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) step = -1;
   if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) step = 1;
-  if (step == 0 || !hasFocus()) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (step == 0 || !plain || !hasFocus()) {
     QWidget::keyPressEvent(event);
     return;
   }

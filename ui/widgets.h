@@ -155,8 +155,8 @@ class PictureBox : public QWidget {
 
 // A tab control whose tabs wrap into as many rows as its width needs, each row stretched to the
 // full width, so that every caption stays readable (the main window's pages need two rows). While
-// it has the keyboard focus its current tab carries a dotted focus mark, and the arrow keys turn to
-// the previous or next page, without wrapping, as a click on that tab would.
+// it has the keyboard focus its current tab carries a dotted focus mark, and the arrow keys,
+// pressed alone, turn to the previous or next page, without wrapping, as a click on that tab would.
 class MultiRowTabs : public QWidget {
  public:
   explicit MultiRowTabs(QWidget* parent);

@@ -1,8 +1,10 @@
 #include "tests/ui/event_fuzzer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
@@ -231,6 +233,29 @@ QPoint EventFuzzer::PickPoint(QWidget* window) {
           area.top() + static_cast<int>(m_random.Below(static_cast<std::size_t>(area.height())))};
 }
 
+QPoint EventFuzzer::PickWheelPoint(QWidget* window) {
+  std::vector<QWidget*> takers;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    const bool takes = qobject_cast<QComboBox*>(child) != nullptr ||
+                       qobject_cast<QAbstractScrollArea*>(child) != nullptr;
+    if (takes && child->isVisible() && child->window() == window) takers.push_back(child);
+  }
+  if (takers.empty()) return PickPoint(window);
+  const QWidget* taker = m_random.Pick(takers);
+  return taker->mapTo(window, QPoint(m_random.Between(0, taker->width() - 1),
+                                     m_random.Between(0, taker->height() - 1)));
+}
+
+// The control whose open list or menu the popup shows; empty for none.
+std::string EventFuzzer::OwnerOf(const QWidget* popup) const {
+  for (const QWidget* owner = popup; owner != nullptr; owner = owner->parentWidget()) {
+    if (const model::Control* control = m_session->binding.ControlOf(owner)) {
+      return control->Name();
+    }
+  }
+  return {};
+}
+
 // "MainWindow 120,45 on 规格": the window, the point and the control under it.
 std::string EventFuzzer::Describe(QWidget* window, QPoint at) const {
   std::string name = IsQtsOwn(*window) ? "the open " + Str(window->metaObject()->className()) : "";
@@ -266,10 +291,11 @@ bool EventFuzzer::Mouse() {
   return true;
 }
 
+// Half the turns go to what takes the wheel, a drop-down list, a list or the about text.
 bool EventFuzzer::Wheel() {
   QWidget* window = PickWindow();
   if (window == nullptr) return false;
-  const QPoint at = PickPoint(window);
+  const QPoint at = m_random.OneIn(2) ? PickPoint(window) : PickWheelPoint(window);
   const int delta = m_random.OneIn(2) ? 120 : -120;
   const bool vertical = !m_random.OneIn(5);
   const Modifiers& modifiers = PickWeighted(m_random, kWheelModifiers);
@@ -294,7 +320,7 @@ bool EventFuzzer::Key() {
   if (const QWidget* popup = QApplication::activePopupWidget();
       popup != nullptr && qobject_cast<const QMenu*>(popup) == nullptr && !m_random.OneIn(4)) {
     const ListKey& key = PickWeighted(m_random, kOpenListKeys);
-    Note("# key " + std::string(key.name) + " in the open list of " + to);
+    Note("# key " + std::string(key.name) + " in the open list of " + OwnerOf(popup));
     ClickKey(target, key.value, Qt::NoModifier);
     return true;
   }

@@ -78,6 +78,9 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   // Mostly a point on one of the window's visible widgets, sometimes anywhere in it.
   QPoint PickPoint(QWidget* window);
   QPoint NearMove(QPoint from);
+  // A point on a widget that takes the wheel, or else anywhere PickPoint picks.
+  QPoint PickWheelPoint(QWidget* window);
+  std::string OwnerOf(const QWidget* popup) const;
   std::string Describe(QWidget* window, QPoint at) const;
   std::string Check() const;
 

@@ -79,8 +79,8 @@ std::string CheckDragSelection(QLineEdit& edit, const model::Control& control, Q
          std::to_string(pressCaret) + " to caret " + std::to_string(endCaret) +
          (hadFocus ? ", which had the focus," : ", which the press gave the focus,") +
          (beyond ? " beyond" : " within") + " the drag distance selected " +
-         std::to_string(shownLength) + " characters from " + std::to_string(shownStart) +
-         "; the desktop selects " + std::to_string(length) + " from " + std::to_string(start);
+         std::to_string(shownLength) + " characters from caret " + std::to_string(shownStart) +
+         "; the desktop selects " + std::to_string(length) + " from caret " + std::to_string(start);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ bool IsNavigation(int key) {
          key == Qt::Key_PageDown;
 }
 
+bool Plain(const Input& in) {
+  return (in.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -174,12 +178,12 @@ bool PressesMnemonic(const Input& in, const SeenAction& action) {
 }
 
 bool StepsInRadioGroup(const Input& in, const SeenAction& action) {
-  return On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key);
+  return On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key) && Plain(in);
 }
 
 bool TurnsPage(const Input& in, const SeenAction& action) {
   const bool tab = On(in, action, Part::Tab) && LeftRelease(in);
-  const bool arrow = On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key);
+  const bool arrow = On(in, action, Part::Own) && KeyDown(in) && IsArrow(in.key) && Plain(in);
   return (tab || arrow) && in.target == action.argument;
 }
 
@@ -228,8 +232,7 @@ bool ClicksEnabledButton(const Input& in, int& argument) {
 bool TypesDigit(const Input& in, int& argument) {
   argument = -1;
   const bool digit = in.text.size() == 1 && in.text.front().isDigit() &&
-                     in.text.front().unicode() < 0x80 &&
-                     (in.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+                     in.text.front().unicode() < 0x80 && Plain(in);
   return in.part == Part::Own && in.kind == model::Kind::EditBox && KeyDown(in) && digit &&
          in.roomForCharacter;
 }

@@ -113,10 +113,11 @@ inline constexpr CauseRule kCauseRules[] = {
      "a left release on it, Space on it, Return or Enter on a push button", &ClicksDirectly},
     {ui::PassedAction::Kind::Click, When::ThisOrLastStep,
      "its mnemonic, Alt and the letter after & in its caption, in its window", &PressesMnemonic},
-    {ui::PassedAction::Kind::ArrowInRadioGroup, When::Delivering, "an arrow key on that radio",
+    {ui::PassedAction::Kind::ArrowInRadioGroup, When::Delivering, "an arrow alone on that radio",
      &StepsInRadioGroup},
     {ui::PassedAction::Kind::ShowPage, When::Delivering,
-     "a left release on that page's tab, or an arrow on the focused tab control that turns to it",
+     "a left release on that page's tab, or an arrow alone on the focused tab control that turns "
+     "to it",
      &TurnsPage},
     {ui::PassedAction::Kind::DoubleClick, When::Delivering, "a left double-click on it",
      &DoubleClicks},

@@ -152,16 +152,24 @@ TEST_F(RealInputTest, ArrowKeysTurnThePagesOfTheMainTabs) {
   EXPECT_EQ(FocusControl(), &Get("计算长度L"));
 }
 
-// No wrapping: Left on the first page and Right on the last change nothing.
+// No wrapping: Left on the first page and Right on the last change nothing; nor does an arrow with
+// a modifier on any page.
 TEST_F(RealInputTest, ArrowKeysStopAtTheFirstAndLastPage) {
   Control& tabs = Get("选择夹1");
   const int last = static_cast<int>(tabs.Pages().size()) - 1;
-  for (const auto& [page, key] : {std::pair{0, Qt::Key_Left}, std::pair{0, Qt::Key_Up},
-                                  std::pair{last, Qt::Key_Right}, std::pair{last, Qt::Key_Down}}) {
-    ShowPage(page);
+  struct Row {
+    int page;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Row row :
+       {Row{0, Qt::Key_Left, {}}, Row{0, Qt::Key_Up, {}}, Row{last, Qt::Key_Right, {}},
+        Row{last, Qt::Key_Down, {}}, Row{3, Qt::Key_Down, Qt::AltModifier},
+        Row{3, Qt::Key_Right, Qt::ControlModifier}, Row{3, Qt::Key_Left, Qt::ShiftModifier}}) {
+    ShowPage(row.page);
     ASSERT_TRUE(TabBackTo(tabs));
-    Key(key);
-    EXPECT_EQ(tabs.CurrentPage(), page);
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(tabs.CurrentPage(), row.page) << row.key << " with " << row.modifiers;
     EXPECT_EQ(QApplication::focusWidget(), Widget(tabs));
   }
 }
