@@ -359,9 +359,9 @@ bool EventFuzzer::Type() {
 }
 
 // End, which ends any run of typing before, a run of typed characters in the focused field, then
-// Ctrl+Z, which takes the whole run back, and a second Ctrl+Z, which brings it again. Where the
-// field did not change or the program rewrote it during the run, there is no run to undo and
-// nothing is checked.
+// Ctrl+Z, which takes the whole run back, and a second Ctrl+Z, which brings it again. Only a run
+// that went in whole is checked: where the program rewrote the field or moved the focus during
+// it, or the field was full, the typing is no one run.
 bool EventFuzzer::TypeThenUndo() {
   const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (field == nullptr || !field->isEnabled() || field->isReadOnly()) return false;
@@ -381,8 +381,9 @@ bool EventFuzzer::TypeThenUndo() {
     if (QWindow* window = TypingWindow()) ClickKey(window, Qt::Key_Z, Qt::ControlModifier);
     return field != nullptr ? field->text() : QString();
   };
+  if (typed == before || typed != (before + run).left(field->maxLength())) return true;
   const QString undone = undo();
-  if (field == nullptr || typed == before || undone == typed) return true;
+  if (field == nullptr || undone == typed) return true;
   const std::string where = control != nullptr ? control->Name() : "a field";
   if (undone != before) {
     m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave \"" +
