@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -359,9 +360,10 @@ bool EventFuzzer::Type() {
 }
 
 // End, which ends any run of typing before, a run of typed characters in the focused field, then
-// Ctrl+Z, which takes the whole run back, and a second Ctrl+Z, which brings it again. Only a run
-// that went in whole is checked: where the program rewrote the field or moved the focus during
-// it, or the field was full, the typing is no one run.
+// Ctrl+Z, which must hand the model the text from before the run, and a second Ctrl+Z, which hands
+// it the run's text again unless the program has written the field since (a refusal empties it).
+// Only a run that went in whole, with the focus still in the field, is checked: where the program
+// rewrote the field or moved the focus during it, or the field was full, it is no one run.
 bool EventFuzzer::TypeThenUndo() {
   const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (field == nullptr || !field->isEnabled() || field->isReadOnly()) return false;
@@ -369,29 +371,36 @@ bool EventFuzzer::TypeThenUndo() {
   run.removeIf([](QChar c) { return !c.isPrint(); });
   if (run.isEmpty()) return false;
   const model::Control* control = m_session->binding.ControlOf(field);
-  Note("# End, type " + fuzz::Escaped(Str(run)) + " into " +
-       (control ? control->Name() : "a field") + ", then Ctrl+Z twice");
+  const std::string where = control != nullptr ? control->Name() : "a field";
+  Note("# End, type " + fuzz::Escaped(Str(run)) + " into " + where + ", then Ctrl+Z twice");
   ClickKey(TypingWindow(), Qt::Key_End, Qt::NoModifier);
   if (field == nullptr) return true;
   const QString before = field->text();
   TypeText(run);
   if (field == nullptr) return true;
   const QString typed = field->text();
-  const auto undo = [&field] {
+  if (typed == before || typed != (before + run).left(field->maxLength()) ||
+      QApplication::focusWidget() != field) {
+    return true;
+  }
+  QStringList edits;  // the texts the field hands the model as the user's
+  const QMetaObject::Connection watch = connect(field, &QLineEdit::textEdited, this,
+                                                [&edits](const QString& text) { edits << text; });
+  const auto undo = [&edits] {
+    edits.clear();
     if (QWindow* window = TypingWindow()) ClickKey(window, Qt::Key_Z, Qt::ControlModifier);
-    return field != nullptr ? field->text() : QString();
+    return edits.isEmpty() ? std::optional<QString>() : edits.front();
   };
-  if (typed == before || typed != (before + run).left(field->maxLength())) return true;
-  const QString undone = undo();
-  if (field == nullptr || undone == typed) return true;
-  const std::string where = control != nullptr ? control->Name() : "a field";
-  if (undone != before) {
-    m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave \"" +
-              Str(undone) + "\"; before the typing it read \"" + Str(before) + "\"";
-  } else if (const QString redone = undo(); field != nullptr && redone != typed) {
-    m_fault = "a second Ctrl+Z after typing into " + where + " gave \"" + Str(redone) +
+  const std::optional<QString> undone = undo();
+  if (!undone || *undone != before) {
+    m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave " +
+              (undone ? "\"" + Str(*undone) + "\"" : std::string("nothing")) +
+              "; before the typing it read \"" + Str(before) + "\"";
+  } else if (const std::optional<QString> redone = undo(); redone && *redone != typed) {
+    m_fault = "a second Ctrl+Z after typing into " + where + " gave \"" + Str(*redone) +
               "\"; the typing left \"" + Str(typed) + "\"";
   }
+  disconnect(watch);
   return true;
 }
 
