@@ -72,21 +72,6 @@ int KeyCode(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ? model::kKeyEnter : -1;
 }
 
-// -1 for Left and Up, 1 for Right and Down, pressed alone; 0 for any other key.
-int ArrowStep(const QKeyEvent& event) {
-  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
-  switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      return -1;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
 // A control takes the focus by Tab where the window's Tab stops, and by a click as the model
 // says, so that a click on a caption or an empty part of a page leaves the focus where it was.
 Qt::FocusPolicy FocusPolicyOf(const Control& control) {

@@ -454,15 +454,25 @@ void MultiRowTabs::focusOutEvent(QFocusEvent* event) {
   MarkFocus();
 }
 
+int ArrowStep(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 // Only while the control itself has the focus: an arrow key that a field of a page leaves
-// unused comes up here too, and must not turn the page. An arrow with a modifier, Alt+Down or
-// Ctrl+Right, turns nothing, as in a radio group.
+// unused comes up here too, and must not turn the page.
 void MultiRowTabs::keyPressEvent(QKeyEvent* event) {
-  int step = 0;
-  if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) step = -1;
-  if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) step = 1;
-  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (step == 0 || !plain || !hasFocus()) {
+  const int step = ArrowStep(*event);
+  if (step == 0 || !hasFocus()) {
     QWidget::keyPressEvent(event);
     return;
   }

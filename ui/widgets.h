@@ -21,9 +21,15 @@ class QFrame;
 class QMenu;
 class QStackedWidget;
 
+class QKeyEvent;
+
 namespace ui {
 
 class TabButton;
+
+// -1 for Left and Up, 1 for Right and Down, pressed alone; 0 for any other key. An arrow with a
+// modifier (Alt+Down, Ctrl+Right) steps neither a radio group nor a tab control.
+int ArrowStep(const QKeyEvent& event);
 
 // An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
 // survives the left click that gave the focus, also one whose pointer moved less than the drag

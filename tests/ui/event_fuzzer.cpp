@@ -247,29 +247,15 @@ QPoint EventFuzzer::PickWheelPoint(QWidget* window) {
                                      m_random.Between(0, taker->height() - 1)));
 }
 
-// The control whose open list or menu the popup shows; empty for none.
-std::string EventFuzzer::OwnerOf(const QWidget* popup) const {
-  for (const QWidget* owner = popup; owner != nullptr; owner = owner->parentWidget()) {
-    if (const model::Control* control = m_session->binding.ControlOf(owner)) {
-      return control->Name();
-    }
-  }
-  return {};
-}
-
 // "MainWindow 120,45 on 规格": the window, the point and the control under it.
 std::string EventFuzzer::Describe(QWidget* window, QPoint at) const {
   std::string name = IsQtsOwn(*window) ? "the open " + Str(window->metaObject()->className()) : "";
   for (const auto& open : m_session->program.desktop.Windows()) {
     if (m_session->binding.WidgetOf(*open) == window) name = open->Name();
   }
-  std::string text = name + " " + PointText(at);
-  for (QWidget* under = window->childAt(at); under != nullptr; under = under->parentWidget()) {
-    if (const model::Control* control = m_session->binding.ControlOf(under)) {
-      return text + " on " + control->Name();
-    }
-  }
-  return text;
+  const std::string text = name + " " + PointText(at);
+  const model::Control* under = ControlAround(m_session->binding, window->childAt(at));
+  return under != nullptr ? text + " on " + under->Name() : text;
 }
 
 bool EventFuzzer::Mouse() {
@@ -307,6 +293,12 @@ bool EventFuzzer::Wheel() {
   return true;
 }
 
+// The control with the focus, or else the title of the window the keys go to.
+std::string EventFuzzer::KeysGoTo(const QWindow& target) const {
+  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
+  return focus != nullptr ? focus->Name() : Str(target.title());
+}
+
 // A key goes to the window with the focus; with no such window, the user first clicks one.
 bool EventFuzzer::Key() {
   QWindow* target = TypingWindow();
@@ -316,12 +308,13 @@ bool EventFuzzer::Key() {
     Activate(window);
     target = window->windowHandle();
   }
-  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
-  const std::string to = focus != nullptr ? focus->Name() : Str(target->title());
+  const std::string to = KeysGoTo(*target);
   if (const QWidget* popup = QApplication::activePopupWidget();
       popup != nullptr && qobject_cast<const QMenu*>(popup) == nullptr && !m_random.OneIn(4)) {
     const ListKey& key = PickWeighted(m_random, kOpenListKeys);
-    Note("# key " + std::string(key.name) + " in the open list of " + OwnerOf(popup));
+    const model::Control* owner = ControlAround(m_session->binding, popup);
+    Note("# key " + std::string(key.name) + " in the open list of " +
+         (owner != nullptr ? owner->Name() : ""));
     ClickKey(target, key.value, Qt::NoModifier);
     return true;
   }
@@ -340,9 +333,7 @@ bool EventFuzzer::AltLetter() {
   const auto letter = static_cast<char>('A' + m_random.Below(26));
   if (letter == 'Q') return false;
   const bool shift = m_random.OneIn(4);
-  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
-  Note(std::string("# key Alt+") + (shift ? "Shift+" : "") + letter + " to " +
-       (focus != nullptr ? focus->Name() : Str(target->title())));
+  Note(std::string("# key Alt+") + (shift ? "Shift+" : "") + letter + " to " + KeysGoTo(*target));
   ClickKey(target, static_cast<Qt::Key>(letter),
            shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier);
   return true;
@@ -352,9 +343,7 @@ bool EventFuzzer::Type() {
   QWindow* target = TypingWindow();
   if (target == nullptr) return false;
   const std::string text = fuzz::TypedText(m_random);
-  const model::Control* focus = m_session->binding.ControlOf(QApplication::focusWidget());
-  Note("# type " + fuzz::Escaped(text) + " into " +
-       (focus != nullptr ? focus->Name() : Str(target->title())));
+  Note("# type " + fuzz::Escaped(text) + " into " + KeysGoTo(*target));
   TypeText(QString::fromStdString(text));
   return true;
 }

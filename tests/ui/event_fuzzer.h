@@ -80,8 +80,8 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   QPoint NearMove(QPoint from);
   // A point on a widget that takes the wheel, or else anywhere PickPoint picks.
   QPoint PickWheelPoint(QWidget* window);
-  std::string OwnerOf(const QWidget* popup) const;
   std::string Describe(QWidget* window, QPoint at) const;
+  std::string KeysGoTo(const QWindow& target) const;
   std::string Check() const;
 
   bool Mouse();

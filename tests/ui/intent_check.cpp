@@ -135,6 +135,13 @@ int MnemonicOf(const std::string& caption) {
   return 0;
 }
 
+const model::Control* ControlAround(const ui::Binding& binding, const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (const model::Control* control = binding.ControlOf(widget)) return control;
+  }
+  return nullptr;
+}
+
 bool ChoosesRow(const Input& in, const SeenAction& action) {
   if (!On(in, action, Part::Own)) return false;
   const bool leftDrag = in.type == QEvent::MouseMove && in.buttons.testFlag(Qt::LeftButton);
@@ -344,11 +351,7 @@ void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
 }
 
 QWidget* IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& input) const {
-  const model::Control* control = nullptr;
-  for (QWidget* shown = receiver; shown != nullptr && control == nullptr;
-       shown = shown->parentWidget()) {
-    control = m_binding.ControlOf(shown);
-  }
+  const model::Control* control = ControlAround(m_binding, receiver);
   if (control == nullptr) {
     for (const auto& window : m_desktop.Windows()) {
       if (m_binding.WidgetOf(*window) == receiver->window()) input.window = window->Name();
