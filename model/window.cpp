@@ -76,13 +76,16 @@ std::vector<Control*> Window::RadioGroup(const Control& radio) const {
 
 bool Window::StopsTab(const Control& control) const {
   if (!control.TabStop() || control.GetKind() != Kind::RadioButton) return control.TabStop();
-  const std::vector<Control*> group = RadioGroup(control);
-  const auto entry = [](const Control* radio) { return radio->Enabled() && radio->Checked(); };
-  const auto found = std::find_if(group.begin(), group.end(), entry);
-  if (found != group.end()) return *found == &control;
-  const auto enabled = std::find_if(group.begin(), group.end(),
-                                    [](const Control* radio) { return radio->Enabled(); });
-  return enabled != group.end() && *enabled == &control;
+  // Only a radio that Tab could stop at by itself can stand for its group.
+  const auto reachable = [](const Control* radio) {
+    return radio->TabStop() && radio->Visible() && radio->Enabled();
+  };
+  std::vector<Control*> group = RadioGroup(control);
+  std::erase_if(group, [&reachable](const Control* radio) { return !reachable(radio); });
+  const auto checked = std::find_if(group.begin(), group.end(),
+                                    [](const Control* radio) { return radio->Checked(); });
+  if (checked != group.end()) return *checked == &control;
+  return !group.empty() && group.front() == &control;
 }
 
 }  // namespace model

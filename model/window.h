@@ -56,8 +56,8 @@ class Window {
   // The radio buttons of the radio's group (same area, same group name), in declaration order.
   std::vector<Control*> RadioGroup(const Control& radio) const;
   // Whether the Tab key stops at the control. A radio group is one stop, entered at its checked
-  // radio, or at its first enabled one while none that is enabled is checked; the arrow keys move
-  // within it.
+  // radio, or at its first one while none is checked, counting only the radios that are tab
+  // stops, shown and enabled; the arrow keys move within it.
   bool StopsTab(const Control& control) const;
 
   // Keeps a page's working values alive as long as the window, for its handlers to share.

@@ -478,6 +478,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
         widget->setVisible(control.Visible());
         m_visibilitySet.insert(&control);
       }
+      if (kind == Kind::RadioButton) ApplyRadioGroupTabStop(control);
       break;
     case Property::Checked:
       if (button) static_cast<QAbstractButton*>(widget)->setChecked(control.Checked());
@@ -513,7 +514,7 @@ void Binding::Apply(const Control& control, QWidget* widget, Property property) 
   }
 }
 
-// Which radio of a group Tab stops at follows the group's checked and enabled radios.
+// Which radio of a group Tab stops at follows the group's checked, enabled and shown radios.
 void Binding::ApplyRadioGroupTabStop(const Control& radio) {
   for (const Control* member : radio.GetWindow().RadioGroup(radio)) {
     if (QWidget* widget = WidgetOf(*member)) widget->setFocusPolicy(FocusPolicyOf(*member));

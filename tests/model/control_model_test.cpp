@@ -151,6 +151,38 @@ TEST_F(ControlModelTest, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
   EXPECT_EQ(stops(), "前 甲3 乙2 ");
 }
 
+// Only a radio that Tab could reach stands for its group: one that is no tab stop or is hidden
+// is passed over, checked or not, so that the group keeps exactly one stop while it has a radio
+// Tab can reach.
+TEST_F(ControlModelTest, ARadioGroupStopsOnlyAtARadioTabCanReach) {
+  desktop.RegisterWindowKind({.name = "R", .caption = "单选"}, [](model::Window& w) {
+    w.Add({.name = "甲1", .kind = Kind::RadioButton, .group = "甲"});
+    w.Add({.name = "甲2", .kind = Kind::RadioButton, .tabStop = true, .group = "甲"});
+    w.Add({.name = "甲3", .kind = Kind::RadioButton, .tabStop = true, .group = "甲"});
+    w.Add({.name = "乙1", .kind = Kind::RadioButton, .tabStop = true, .group = "乙"});
+    w.Add({.name = "乙2", .kind = Kind::RadioButton, .tabStop = true, .group = "乙"});
+  });
+  model::Window& w = *desktop.OpenWindow("R");
+  const auto stops = [&w] {
+    std::string names;
+    for (const auto& control : w.Controls()) {
+      if (w.StopsTab(*control)) names += control->Name() + " ";
+    }
+    return names;
+  };
+  EXPECT_EQ(stops(), "甲2 乙1 ");  // 甲1 is no tab stop
+  model::Click(w.Get("甲1"));
+  EXPECT_EQ(stops(), "甲2 乙1 ");  // checked, but Tab never stops at it
+  model::Click(w.Get("乙2"));
+  w.Get("乙2").SetVisible(false);
+  EXPECT_EQ(stops(), "甲2 乙1 ");  // checked, but hidden
+  w.Get("乙1").SetVisible(false);
+  EXPECT_EQ(stops(), "甲2 ");
+  w.Get("乙1").SetVisible(true);
+  model::Click(w.Get("甲3"));
+  EXPECT_EQ(stops(), "甲3 乙1 ");
+}
+
 TEST_F(ControlModelTest, ListActionsRaiseTheirEvents) {
   model::OpenList(Get("列"));
   model::ChooseItem(Get("列"), 1);
