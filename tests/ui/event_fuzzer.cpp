@@ -25,6 +25,7 @@
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/user_texts.h"
 #include "tests/support/headless_program.h"
+#include "tests/ui/control_lookup.h"
 #include "tests/ui/fuzz_clock.h"
 #include "tests/ui/fuzz_input.h"
 #include "tests/ui/intent_check.h"

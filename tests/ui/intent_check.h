@@ -25,13 +25,6 @@
 
 namespace support {
 
-// The key of a caption's mnemonic, the letter after its single & in upper case; 0 for none.
-int MnemonicOf(const std::string& caption);
-
-// The control that a widget shows, or that one of its parents shows (a list's viewport, a
-// drop-down's open list); nullptr for none.
-const model::Control* ControlAround(const ui::Binding& binding, const QWidget* widget);
-
 // Where on its control an input landed.
 enum class Part { None, Own, Tab, OpenList, Menu };
 
