@@ -116,9 +116,14 @@ bool ClicksAt(const QAbstractButton& button, QPoint at) {
   return Peek::Hits(button, at);
 }
 
-// The row a list shows under a point of its viewport; -1 outside the rows shown.
+// The row that the user sees under a point of the list's viewport: the row whose rectangle, as far
+// as the viewport shows it, holds the point; -1 for none.
 int ShownRowAt(const QAbstractItemView& view, QPoint at) {
-  return view.viewport()->rect().contains(at) ? view.indexAt(at).row() : -1;
+  const QRect shown = view.viewport()->rect();
+  for (int row = 0; row < view.model()->rowCount(); ++row) {
+    if ((view.visualRect(view.model()->index(row, 0)) & shown).contains(at)) return row;
+  }
+  return -1;
 }
 
 }  // namespace
