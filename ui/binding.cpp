@@ -396,6 +396,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     const int key = KeyCode(keyEvent);
     if (key >= 0 && control->Handles(model::Event::KeyDown)) {
+      if (auto* edit = dynamic_cast<EditBox*>(watched)) edit->KeyTakenByWindow(keyEvent);
       ShowWatcher(PassedAction::Kind::KeyDown, *control);
       model::PressKey(*control, key);
       return true;

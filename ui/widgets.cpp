@@ -35,9 +35,8 @@ void EditBox::SelectWholeText() {
 }
 
 // Only the left button selects again: a middle click pastes at the caret it placed (X11), and the
-// right button leaves the selection to the menu. Every press ends a run of typing.
+// right button leaves the selection to the menu.
 void EditBox::mousePressEvent(QMouseEvent* event) {
-  m_runOpen = false;
   QLineEdit::mousePressEvent(event);
   m_focusingPress.reset();
   if (!m_selectOnPress || event->button() != Qt::LeftButton) return;
@@ -88,10 +87,12 @@ void EditBox::UndoLastEdit() {
   emit textEdited(restored);
 }
 
-// A typed character that goes on with a run keeps the text from before the run to undo to.
+// Typing that goes on with an open run keeps the text from before the run to undo to; any other
+// edit is one of its own.
 void EditBox::UserEdited(const QString& text) {
-  if (!m_typing || !m_runOpen) m_beforeEdit = m_shown;
-  m_runOpen = m_typing;
+  const bool typed = m_input == RunEffect::Types;
+  if (!typed || !m_runOpen) m_beforeEdit = m_shown;
+  m_runOpen = typed;
   m_shown = text;
   m_canUndo = true;
   m_historyToDrop = true;
@@ -102,18 +103,21 @@ void EditBox::UserEdited(const QString& text) {
 // also resets the input method, which would cancel a composition (pinyin being typed), so that
 // waits for the composition's end or the loss of the focus.
 bool EditBox::event(QEvent* event) {
-  const auto* inputMethod =
-      event->type() == QEvent::InputMethod ? static_cast<QInputMethodEvent*>(event) : nullptr;
-  const QScopedValueRollback<bool> typing(m_typing, inputMethod != nullptr);
+  const RunEffect effect = EffectOnRun(*event);
+  if (effect == RunEffect::Ends) m_runOpen = false;
+  const QScopedValueRollback<RunEffect> input(m_input, effect);
   const bool handled = QLineEdit::event(event);
-  if (inputMethod != nullptr) {
-    m_composing = !inputMethod->preeditString().isEmpty();
+  if (event->type() == QEvent::InputMethod) {
+    m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
   } else if (event->type() == QEvent::FocusOut) {
     m_composing = false;
-    m_runOpen = false;
   }
   if (m_historyToDrop && !(m_composing && hasFocus())) DropQtHistory();
   return handled;
+}
+
+void EditBox::KeyTakenByWindow(const QKeyEvent& event) {
+  if (EffectOnRun(event) == RunEffect::Ends) m_runOpen = false;
 }
 
 // setText empties the history; writing the same text back changes nothing else once the caret
@@ -137,20 +141,41 @@ void EditBox::DropQtHistory() {
 
 namespace {
 
-// Alt alone or with Shift: the desktop's menu and mnemonic keys, which never type. AltGr and the
+// Alt held without Ctrl: the desktop's menu and mnemonic keys, which never type. AltGr and the
 // third level of a layout come as no modifier, as Mode_switch, or as Ctrl+Alt, and type.
 bool WithAlt(const QKeyEvent& event) {
-  if (event.modifiers().testFlag(Qt::GroupSwitchModifier)) return false;
-  return (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+  const Qt::KeyboardModifiers held = event.modifiers();
+  return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+         !held.testFlag(Qt::GroupSwitchModifier);
 }
 
-// A key that puts its character in at the caret, as the line edit takes one.
+// A character that the line edit takes as typed input, judged by its code point, so that one
+// outside the basic plane counts as its two halves do not.
+bool IsTypedCharacter(char32_t character) {
+  const QChar::Category category = QChar::category(character);
+  return QChar::isPrint(character) || category == QChar::Other_Format ||
+         category == QChar::Other_PrivateUse;
+}
+
+// A key that puts its text in at the caret, as the line edit takes one: text of typed characters
+// only, and a surrogate pair whole.
 bool TypesCharacter(const QKeyEvent& event) {
   const QString text = event.text();
   const Qt::KeyboardModifiers held =
       event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return !text.isEmpty() && text.front().isPrint() &&
-         (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier));
+  if (text.isEmpty() ||
+      (held != Qt::NoModifier && held != (Qt::ControlModifier | Qt::AltModifier))) {
+    return false;
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t character = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (!IsTypedCharacter(character)) return false;
+  }
+  return true;
 }
 
 bool IsModifierKey(int key) {
@@ -173,6 +198,27 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
+// Typed characters and an input method's text go on with a run; a modifier pressed alone, a key's
+// release and what is no input leave it as it is; every other key, a mouse press and the focus
+// leaving end it.
+EditBox::RunEffect EditBox::EffectOnRun(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      if (TypesCharacter(key)) return RunEffect::Types;
+      return IsModifierKey(key.key()) ? RunEffect::Leaves : RunEffect::Ends;
+    }
+    case QEvent::InputMethod:
+      return RunEffect::Types;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusOut:
+      return RunEffect::Ends;
+    default:
+      return RunEffect::Leaves;
+  }
+}
+
 // A key that reaches the field was taken by no mnemonic of the window.
 void EditBox::keyPressEvent(QKeyEvent* event) {
   if (WithAlt(*event)) {
@@ -184,9 +230,6 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  const bool typing = TypesCharacter(*event);
-  if (!typing && !IsModifierKey(event->key())) m_runOpen = false;
-  const QScopedValueRollback<bool> typingNow(m_typing, typing);
   QLineEdit::keyPressEvent(event);
 }
 
@@ -259,11 +302,16 @@ void DropDownList::wheelEvent(QWheelEvent* event) {
 }
 
 // The current row moves only when it differs, so that a list the user has scrolled stays where
-// it is when the row is shown again.
+// it is when the row is shown again. While the left button is held the list does not scroll to
+// it: a half-shown row chosen under the pointer would bring the next row under it.
 void ListBox::ShowRow(int row) {
   m_shown = row;
   const QSignalBlocker blocker(this);
-  if (currentRow() != row) setCurrentRow(row);
+  if (currentRow() != row) {
+    setAutoScroll(!LeftHeld());
+    setCurrentRow(row);
+    setAutoScroll(true);
+  }
   const QModelIndex index = model()->index(row, 0);
   selectionModel()->select(
       index, index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
@@ -285,12 +333,30 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 // Only the left button chooses; a press elsewhere than on an item chooses nothing.
 void ListBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton) Choose(RowShownAt(event->position().toPoint()));
+  if (event->button() != Qt::LeftButton) return;
+  m_leftPressed = true;
+  Choose(RowShownAt(event->position().toPoint()));
+}
+
+// Once the left button is let go, a half-shown chosen row scrolls wholly into view, as a key's
+// choice does.
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && std::exchange(m_leftPressed, false) &&
+      currentItem() != nullptr) {
+    scrollToItem(currentItem());
+  }
+  QListWidget::mouseReleaseEvent(event);
+}
+
+// The press was this list's and its button is still down: a release that went elsewhere, as
+// when the list was hidden under the held button, does not leave the list unable to scroll.
+bool ListBox::LeftHeld() const {
+  return m_leftPressed && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 
 // While the left button is held, the row under the pointer is chosen as the pointer reaches it;
-// outside the rows shown the last one stays chosen, and the list does not scroll. The moves of a
-// held button come to the widget that had its press, so the drag began in this list.
+// outside the rows shown the last one stays chosen, and the list does not scroll (ShowRow). The
+// moves of a held button come to the widget that had its press, so the drag began in this list.
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {
     QListWidget::mouseMoveEvent(event);

@@ -34,11 +34,12 @@ int ArrowStep(const QKeyEvent& event);
 // An edit box as a classic Windows edit box behaves. The whole-text selection of its focus
 // survives the left click that gave the focus, also one whose pointer moved less than the drag
 // distance, while a drag from that click selects what it passes over and a middle click pastes at
-// the pointer. Alt with a key that no mnemonic took types nothing, as on the desktop, where Qt's
-// own line edit on X11 would type the letter.
+// the pointer. Alt held without Ctrl, with a key that no mnemonic took, types nothing, as on the
+// desktop, where Qt's own line edit on X11 would type the letter.
 // Its undo is one level deep: Ctrl+Z, or Undo in its menu, brings back the text before the user's
 // last edit, a second undo the text after it. A run of typed characters is one edit: anything
-// else the user does to the field, the focus leaving it or a program write ends the run. Qt's own
+// else the user does to the field (a key that types nothing, also one the window takes, a mouse
+// press), the focus leaving it or a program write ends the run. Qt's own
 // history keeps one record per character inserted or removed and is never bounded (a megabyte for
 // each long paste), so it is emptied after every event that edited the text. An undo reaches the
 // binding as a user edit, through textEdited; a program write (ShowText) leaves nothing to undo.
@@ -56,6 +57,8 @@ class EditBox : public QLineEdit {
   // Makes the menu that Qt builds for the field undo as Ctrl+Z does: its Undo brings back the
   // text before the last edit, and its Redo, which nothing could enable, goes.
   void FitMenu(QMenu& menu);
+  // A key that the window took for itself before the box saw it, as Enter where the page computes.
+  void KeyTakenByWindow(const QKeyEvent& event);
 
  protected:
   bool event(QEvent* event) override;
@@ -66,6 +69,13 @@ class EditBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // What an input does to a run of typing, decided once for each input the box receives.
+  enum class RunEffect {
+    Types,   // goes on with the run, or starts one
+    Ends,    // ends the run
+    Leaves,  // leaves the run as it is
+  };
+  static RunEffect EffectOnRun(const QEvent& event);
   void UserEdited(const QString& text);
   void DropQtHistory();
 
@@ -80,7 +90,7 @@ class EditBox : public QLineEdit {
   QString m_shown;       // the text after the last user edit or program write
   QString m_beforeEdit;  // the text before the last user edit
   bool m_canUndo = false;
-  bool m_typing = false;   // set while a typed character or an input method's text goes in
+  RunEffect m_input = RunEffect::Leaves;  // of the input being handled
   bool m_runOpen = false;  // the last user edit was typed, and typing may go on with it
   bool m_historyToDrop = false;
   bool m_composing = false;  // an input method's unfinished text is in the box
@@ -115,7 +125,8 @@ class DropDownList : public QComboBox {
 // A list box whose chosen row only the user's left button (a press on a row, a drag over the
 // rows it shows) or a key in the list changes, and that always shows the row the program last
 // showed: Qt's own focus handling and Ctrl toggles, which would make another row current or leave
-// none selected, are undone.
+// none selected, are undone. While the left button is held the list does not scroll; its release
+// brings a half-shown chosen row wholly into view.
 class ListBox : public QListWidget {
  public:
   using QListWidget::QListWidget;
@@ -130,14 +141,17 @@ class ListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // The row shown under a point of the viewport; -1 for none.
   int RowShownAt(QPoint at) const;
+  bool LeftHeld() const;
   // Passes the row, unless -1, on as the user's choice, then shows the model's row.
   void Choose(int row);
 
   int m_shown = -1;
+  bool m_leftPressed = false;  // a left press on the list, until its release
 };
 
 // Draws one of the program's pictures: a printed reference table laid out over the whole box,

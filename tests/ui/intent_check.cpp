@@ -143,11 +143,11 @@ bool ChoosesItem(const Input& in, const SeenAction& action) {
   return On(in, action, Part::Own) && KeyDown(in) && in.reached == action.argument;
 }
 
-// Alt alone or with Shift: a menu or mnemonic key, which never types, also where no mnemonic
-// takes it. The third level of a layout (Mode_switch) types.
+// Alt held without Ctrl: a menu or mnemonic key, which never types, also where no mnemonic takes
+// it. The third level of a layout (Mode_switch, or Ctrl+Alt) types.
 bool WithAlt(const Input& in) {
-  return !in.modifiers.testFlag(Qt::GroupSwitchModifier) &&
-         (in.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+  return in.modifiers.testFlag(Qt::AltModifier) && !in.modifiers.testFlag(Qt::ControlModifier) &&
+         !in.modifiers.testFlag(Qt::GroupSwitchModifier);
 }
 
 bool Edits(const Input& in, const SeenAction& action) {

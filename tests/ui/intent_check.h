@@ -103,7 +103,8 @@ inline constexpr CauseRule kCauseRules[] = {
      "highlighted row, or a key on the closed box that made that item current",
      &ChoosesItem},
     {ui::PassedAction::Kind::Edit, When::Delivering,
-     "a key press without Alt or an input method's text in the field, a middle click on it (the "
+     "a key press without Alt, or with Ctrl+Alt, or an input method's text in the field, a middle "
+     "click on it (the "
      "X11 paste), a key or a click in its menu",
      &Edits},
     {ui::PassedAction::Kind::Click, When::Delivering,

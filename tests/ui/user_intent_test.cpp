@@ -271,10 +271,58 @@ TEST_F(RealInputTest, ADragLeavingAListChoosesNoRowThatItDoesNotShow) {
   }
 }
 
-// Alt with a key that no mnemonic takes, alone or with Shift, types nothing and changes nothing,
-// in a field, a drop-down list or a list: the desktop keeps such keys for menus and mnemonics.
-// The third level of a layout (AltGr: Mode_switch on X11, Ctrl+Alt on Windows) and an input
-// method's text still type.
+// A drag that moves one pixel at a time through the first or last row the list shows, half-shown
+// or not, and on out of the list, never scrolls it while the button is held and chooses only rows
+// on the screen: the row under the pointer, or outside the rows the last one reached. Once the
+// button is let go, the chosen row shows whole.
+TEST_F(RealInputTest, ASlowDragThroughAListsEdgeNeitherScrollsNorChoosesAHiddenRow) {
+  for (const ListRow& row : kLists) {
+    ShowPage(row.page);
+    auto* list = qobject_cast<QListWidget*>(Widget(row.list));
+    QScrollBar* bar = list->verticalScrollBar();
+    const QRect area = list->viewport()->rect();
+    // The row on the screen under a point of the viewport, by the rows' rectangles.
+    const auto shownAt = [list, area](QPoint at) {
+      for (int index = 0; index < list->count(); ++index) {
+        if ((list->visualItemRect(list->item(index)) & area).contains(at)) return index;
+      }
+      return -1;
+    };
+    for (const int scrolled : {0, bar->maximum() / 2}) {
+      for (const int step : {1, -1}) {  // down through the bottom edge, up through the top
+        bar->setValue(scrolled);
+        const QPoint edge(area.center().x(), step > 0 ? area.bottom() : area.top());
+        // The last row the list shows wholly on the side of the edge, where the drag begins.
+        int from = shownAt(edge);
+        if (!area.contains(list->visualItemRect(list->item(from)))) from -= step;
+        QPoint at = list->visualItemRect(list->item(from)).center();
+        const QPoint end(at.x(), step > 0 ? area.bottom() + 4 : area.top() - 4);
+        const std::string where = std::string(row.list) + " scrolled to " +
+                                  std::to_string(scrolled) + (step > 0 ? ", down" : ", up");
+        QTest::mousePress(MainScreen(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(list->window(), at));
+        int chosen = from;
+        while (at != end) {
+          at.ry() += step;
+          QTest::mouseMove(MainScreen(), list->viewport()->mapTo(list->window(), at));
+          if (shownAt(at) >= 0) chosen = shownAt(at);
+          ASSERT_EQ(bar->value(), scrolled) << where << ", pointer at " << at.y();
+          ASSERT_EQ(Get(row.list).CurrentItem(), chosen) << where << ", pointer at " << at.y();
+          ASSERT_EQ(list->currentRow(), chosen) << where << ", pointer at " << at.y();
+        }
+        QTest::mouseRelease(MainScreen(), Qt::LeftButton, {},
+                            list->viewport()->mapTo(list->window(), at));
+        EXPECT_EQ(Get(row.list).CurrentItem(), chosen) << where;
+        EXPECT_TRUE(area.contains(list->visualItemRect(list->item(chosen)))) << where;
+      }
+    }
+  }
+}
+
+// Alt with a key that no mnemonic takes, held with any modifier but Ctrl (Shift, Super, the
+// keypad's), types nothing and changes nothing, in a field, a drop-down list or a list: the desktop
+// keeps such keys for menus and mnemonics. The third level of a layout (AltGr: Mode_switch on X11,
+// Ctrl+Alt on Windows) and an input method's text still type.
 TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
   struct Row {
     int page;
@@ -282,8 +330,12 @@ TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
   };
   const auto altKeys = [this] {
     for (const Qt::Key key : {Qt::Key_E, Qt::Key_H, Qt::Key_I, Qt::Key_5, Qt::Key_Backspace}) {
-      Key(key, Qt::AltModifier);
-      Key(key, Qt::AltModifier | Qt::ShiftModifier);
+      for (const Qt::KeyboardModifiers with :
+           {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+            Qt::KeyboardModifiers(Qt::MetaModifier), Qt::ShiftModifier | Qt::MetaModifier,
+            Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        Key(key, Qt::AltModifier | with);
+      }
     }
   };
   for (const Row row : {Row{7, "钢D"}, Row{9, "计算式"}, Row{2, "计算长度I"}}) {
@@ -586,8 +638,9 @@ TEST_F(RealInputTest, AMenuWhoseUndoIsNotFoundTakesItsFirstTwoItems) {
 }
 
 // A run of typed characters, with the selection it replaced, is undone at once, by Ctrl+Z and by
-// the menu's Undo alike, and a second undo brings it back. Anything else the user does to the
-// field ends the run: the next typing is an edit of its own. A modifier pressed alone does not.
+// the menu's Undo alike, and a second undo brings it back; a character outside the basic plane
+// is typed as one. Anything else the user does to the field ends the run, a key that the page
+// takes for itself too: the next typing is an edit of its own. A modifier pressed alone does not.
 TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   ShowPage(7);
   auto* edit = LineEdit(Widget("钢D"));
@@ -609,50 +662,78 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   EXPECT_EQ(Get("钢D").Text(), "100");
   EXPECT_EQ(edit->text(), QStringLiteral("100"));
 
+  struct Field {
+    int page;
+    const char* name;
+    const char* other;  // a field of the same page, which takes the focus first
+  };
+  const Field steelD{7, "钢D", "钢长度"};
+  const Field expression{9, "计算式", "短边"};
   struct Ender {
     const char* what;
+    Field field;
+    const char* typed;
     std::function<void()> act;
     const char* before;  // the text that the undo after the next typing brings back
   };
   const Ender enders[] = {
-      {"Left", [this] { Key(Qt::Key_Left); }, "12"},
-      {"Backspace", [this] { Key(Qt::Key_Backspace); }, "1"},
-      {"a click at the caret's place",
+      {"Left", steelD, "12", [this] { Key(Qt::Key_Left); }, "12"},
+      {"Backspace", steelD, "12", [this] { Key(Qt::Key_Backspace); }, "1"},
+      {"a click at the caret's place", steelD, "12",
        [this, edit] { QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, CaretPoint(edit, 2)); },
        "12"},
-      {"a paste",
+      {"a paste", steelD, "12",
        [this] {
          QApplication::clipboard()->setText(QStringLiteral("4"));
          Key(Qt::Key_V, Qt::ControlModifier);
        },
        "124"},
-      {"a cut of nothing", [this] { Key(Qt::Key_X, Qt::ControlModifier); }, "12"},
-      {"an undo and its redo", [ctrlZ] { ctrlZ(), ctrlZ(); }, "12"},
-      {"a program write", [this] { Get("钢D").SetText("7"); }, "7"},
-      {"the activation lost and regained",
+      {"a cut of nothing", steelD, "12", [this] { Key(Qt::Key_X, Qt::ControlModifier); }, "12"},
+      {"an undo and its redo", steelD, "12", [ctrlZ] { ctrlZ(), ctrlZ(); }, "12"},
+      {"a program write", steelD, "12", [this] { Get("钢D").SetText("7"); }, "7"},
+      {"the activation lost and regained", steelD, "12",
        [this] {
          QApplication::setActiveWindow(nullptr);
          QApplication::processEvents();
          Activate(*main);
        },
        "12"},
+      {"Return, which the field leaves alone", steelD, "12", [this] { Key(Qt::Key_Return); }, "12"},
+      {"Return, which the page takes and computes on", expression, "1+2",
+       [this] {
+         Key(Qt::Key_Return);
+         EXPECT_EQ(Get("计算结果").Text(), "3");
+       },
+       "1+2"},
   };
   for (const Ender& ender : enders) {
-    TypeInto("钢长度", "");
-    TypeInto("钢D", "12");
+    if (Get("选择夹1").CurrentPage() != ender.field.page) ShowPage(ender.field.page);
+    TypeInto(ender.field.other, "");
+    TypeInto(ender.field.name, ender.typed);
     ender.act();
     Type(QStringLiteral("3"));
     ctrlZ();
-    EXPECT_EQ(Get("钢D").Text(), ender.before) << ender.what;
-    EXPECT_EQ(edit->text().toStdString(), ender.before) << ender.what;
+    EXPECT_EQ(Get(ender.field.name).Text(), ender.before) << ender.what;
+    EXPECT_EQ(LineEdit(Widget(ender.field.name))->text().toStdString(), ender.before) << ender.what;
   }
 
+  ShowPage(7);
   TypeInto("钢长度", "");
   TypeInto("钢D", "1");
   Key(Qt::Key_E, Qt::ShiftModifier);  // Shift goes down and up on its own around it
   Type(QStringLiteral("2"));
   ASSERT_EQ(Get("钢D").Text(), "1e2");
   menuUndo();
+  EXPECT_EQ(Get("钢D").Text(), "12");
+
+  // A character outside the basic plane comes as one key with its surrogate pair for text.
+  TypeInto("钢长度", "");
+  TypeInto("钢D", "a");
+  const QString outside = QString::fromUcs4(U"\U00020000");
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), Qt::Key_unknown, outside, {});
+  Type(QStringLiteral("b"));
+  ASSERT_EQ(edit->text(), QStringLiteral("a") + outside + QStringLiteral("b"));
+  ctrlZ();
   EXPECT_EQ(Get("钢D").Text(), "12");
 }
 
