@@ -122,6 +122,15 @@ TEST_F(ControlModelTest, ArrowsInARadioGroupClickTheNextEnabledRadio) {
   EXPECT_EQ(desktop.Focus(), &Get("单2"));
 }
 
+// The names of the window's controls that Tab stops at, in order.
+std::string TabStops(const model::Window& w) {
+  std::string names;
+  for (const auto& control : w.Controls()) {
+    if (w.StopsTab(*control)) names += control->Name() + " ";
+  }
+  return names;
+}
+
 // Tab stops once in a radio group: at its checked radio, or at its first enabled one while no
 // enabled radio of the group is checked.
 TEST_F(ControlModelTest, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
@@ -134,21 +143,14 @@ TEST_F(ControlModelTest, ARadioGroupIsOneTabStopAtItsCheckedRadio) {
     w.Add({.name = "后", .kind = Kind::EditBox});
   });
   model::Window& w = *desktop.OpenWindow("R");
-  const auto stops = [&w] {
-    std::string names;
-    for (const auto& control : w.Controls()) {
-      if (w.StopsTab(*control)) names += control->Name() + " ";
-    }
-    return names;
-  };
-  EXPECT_EQ(stops(), "前 甲1 乙1 ");  // nothing checked yet
+  EXPECT_EQ(TabStops(w), "前 甲1 乙1 ");  // nothing checked yet
   model::Click(w.Get("甲2"));
-  EXPECT_EQ(stops(), "前 甲2 乙1 ");
+  EXPECT_EQ(TabStops(w), "前 甲2 乙1 ");
   w.Get("甲2").SetEnabled(false);  // checked but out of reach
-  EXPECT_EQ(stops(), "前 甲1 乙1 ");
+  EXPECT_EQ(TabStops(w), "前 甲1 乙1 ");
   w.Get("甲1").SetEnabled(false);
   model::Click(w.Get("乙2"));
-  EXPECT_EQ(stops(), "前 甲3 乙2 ");
+  EXPECT_EQ(TabStops(w), "前 甲3 乙2 ");
 }
 
 // Only a radio that Tab could reach stands for its group: one that is no tab stop or is hidden
@@ -163,24 +165,17 @@ TEST_F(ControlModelTest, ARadioGroupStopsOnlyAtARadioTabCanReach) {
     w.Add({.name = "乙2", .kind = Kind::RadioButton, .tabStop = true, .group = "乙"});
   });
   model::Window& w = *desktop.OpenWindow("R");
-  const auto stops = [&w] {
-    std::string names;
-    for (const auto& control : w.Controls()) {
-      if (w.StopsTab(*control)) names += control->Name() + " ";
-    }
-    return names;
-  };
-  EXPECT_EQ(stops(), "甲2 乙1 ");  // 甲1 is no tab stop
+  EXPECT_EQ(TabStops(w), "甲2 乙1 ");  // 甲1 is no tab stop
   model::Click(w.Get("甲1"));
-  EXPECT_EQ(stops(), "甲2 乙1 ");  // checked, but Tab never stops at it
+  EXPECT_EQ(TabStops(w), "甲2 乙1 ");  // checked, but Tab never stops at it
   model::Click(w.Get("乙2"));
   w.Get("乙2").SetVisible(false);
-  EXPECT_EQ(stops(), "甲2 乙1 ");  // checked, but hidden
+  EXPECT_EQ(TabStops(w), "甲2 乙1 ");  // checked, but hidden
   w.Get("乙1").SetVisible(false);
-  EXPECT_EQ(stops(), "甲2 ");
+  EXPECT_EQ(TabStops(w), "甲2 ");
   w.Get("乙1").SetVisible(true);
   model::Click(w.Get("甲3"));
-  EXPECT_EQ(stops(), "甲3 乙1 ");
+  EXPECT_EQ(TabStops(w), "甲3 乙1 ");
 }
 
 TEST_F(ControlModelTest, ListActionsRaiseTheirEvents) {
