@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <limits>
 
@@ -139,10 +141,37 @@ void CompareColours(Comparison& c, const Control& control, QWidget* widget) {
   }
 }
 
+// How the kinds that show no state of their own draw: a separator's line lies along its longer
+// side, a hyperlink shows its address as a mailto: link, a label shows its caption as plain text
+// and lets the mouse through to the sketch it lies on, and a declared font size holds.
+void CompareLook(Comparison& c, const Control& control, QWidget* widget) {
+  if (auto* line = qobject_cast<QFrame*>(widget);
+      line != nullptr && control.GetKind() == Kind::Separator) {
+    const model::Rect& g = control.Geometry();
+    c.Same("line", line->frameShape() == (g.width >= g.height ? QFrame::HLine : QFrame::VLine),
+           true);
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (control.GetKind() == Kind::Hyperlink) {
+      const QString address = QString::fromStdString(control.Caption()).toHtmlEscaped();
+      c.Same("link", label->text(), QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
+      c.Same("link opens", label->openExternalLinks(), true);
+    } else {
+      c.Same("plain text", label->textFormat() == Qt::PlainText, true);
+      c.Same("lets the mouse through", label->testAttribute(Qt::WA_TransparentForMouseEvents),
+             control.GetWindow().PictureUnder(control) != nullptr);
+    }
+  }
+  if (control.FontPointSize() > 0) {
+    c.Same("font size", widget->font().pointSize(), control.FontPointSize());
+  }
+}
+
 void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
   CompareText(c, control, widget);
   CompareItems(c, control, widget);
   CompareColours(c, control, widget);
+  CompareLook(c, control, widget);
   c.Same("enabled", widget->isEnabled(), control.Enabled());
   c.Same("visible", !widget->isHidden(), control.Visible());
   c.Same("tooltip", widget->toolTip(), QString::fromStdString(control.ToolTip()));
@@ -168,6 +197,28 @@ void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
     c.Same("pages", tabs->Count(), static_cast<int>(control.Pages().size()));
     c.Same("current page", tabs->CurrentPage(), control.CurrentPage());
   }
+}
+
+// The window's ground and its fixed size.
+void CompareWindow(Comparison& w, const model::Window& window, const QWidget& top) {
+  w.Same("background", top.palette().color(QPalette::Active, QPalette::Window),
+         ToQt(window.Background()));
+  w.Same("ground filled", top.autoFillBackground(), true);
+  const model::Rect& g = window.Geometry();
+  w.Same("size", QRect(QPoint(), top.size()), QRect(0, 0, g.width, g.height));
+  w.Same("fixed size", top.minimumSize() == top.maximumSize(), true);
+}
+
+// A timer of the model runs in the window at its period, in milliseconds.
+void CompareTimer(Comparison& c, const Control& timer, const QWidget& top,
+                  const ui::Binding& binding) {
+  for (const QTimer* running : top.findChildren<QTimer*>()) {
+    if (binding.ControlOf(running) != &timer) continue;
+    c.Same("running", running->isActive(), true);
+    c.Same("period", running->interval(), timer.PeriodMs());
+    return;
+  }
+  c.Same("running", false, true);
 }
 
 // Whether the control stands on the window or on the current page of every tab above it.
@@ -200,10 +251,15 @@ std::vector<std::string> WindowDifferences(const model::Desktop& desktop,
     if (const QWindow* native = top->windowHandle()) {
       w.Same("native kept on top", native->flags().testFlag(Qt::WindowStaysOnTopHint), kept);
     }
+    CompareWindow(w, *window, *top);
     add(w);
     for (const auto& control : window->Controls()) {
-      if (control->GetKind() == Kind::Timer) continue;
       Comparison c(window->Name() + "." + control->Name());
+      if (control->GetKind() == Kind::Timer) {
+        if (Shown(*control)) CompareTimer(c, *control, *top, binding);
+        add(c);
+        continue;
+      }
       QWidget* widget = binding.WidgetOf(*control);
       // A page's widgets are made when it is first shown: a control on a page not yet shown
       // needs none, one a user can see must have one.
