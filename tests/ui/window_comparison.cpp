@@ -196,6 +196,19 @@ void CompareControl(Comparison& c, const Control& control, QWidget* widget) {
   if (auto* tabs = dynamic_cast<ui::MultiRowTabs*>(widget)) {
     c.Same("pages", tabs->Count(), static_cast<int>(control.Pages().size()));
     c.Same("current page", tabs->CurrentPage(), control.CurrentPage());
+    // Every tab shows, and the current page's alone is drawn selected.
+    QString shownTabs;
+    QString selectedTabs;
+    for (int page = 0; page < tabs->Count(); ++page) {
+      const auto* tab = qobject_cast<const QAbstractButton*>(tabs->Tab(page));
+      if (!tab->isHidden()) shownTabs += QString::number(page) + ' ';
+      if (tab->isChecked()) selectedTabs += QString::number(page) + ' ';
+    }
+    QString allTabs;
+    for (int page = 0; page < static_cast<int>(control.Pages().size()); ++page)
+      allTabs += QString::number(page) + ' ';
+    c.Same("tabs shown", shownTabs, allTabs);
+    c.Same("tab drawn selected", selectedTabs, QString::number(control.CurrentPage()) + ' ');
   }
 }
 
