@@ -322,7 +322,7 @@ bool EventFuzzer::Key() {
   const NamedKey& key = m_random.Pick(kKeys);
   const Modifiers& modifiers = PickWeighted(m_random, kModifiers);
   Note("# key " + std::string(modifiers.name) + key.name + " to " + to);
-  ClickKey(target, key.key, modifiers.value);
+  ClickKey(target, key.key, modifiers.value | key.keypad);
   return true;
 }
 
