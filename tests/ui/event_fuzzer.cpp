@@ -16,7 +16,6 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "tests/ui/fuzz_clock.h"
 #include "tests/ui/fuzz_input.h"
 #include "tests/ui/intent_check.h"
+#include "tests/ui/run_undo.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
 
@@ -349,48 +349,28 @@ bool EventFuzzer::Type() {
   return true;
 }
 
-// End, which ends any run of typing before, a run of typed characters in the focused field, then
-// Ctrl+Z, which must hand the model the text from before the run, and a second Ctrl+Z, which hands
-// it the run's text again unless the program has written the field since (a refusal empties it).
-// Only a run that went in whole, with the focus still in the field, is checked: where the program
-// rewrote the field or moved the focus during it, or the field was full, it is no one run.
+// A run of typed characters in the focused field, one of the ends of a run, a second run, then
+// Ctrl+Z twice (run_undo.h): the first must hand the model the text from before the second run,
+// the second that run's text again.
 bool EventFuzzer::TypeThenUndo() {
-  const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  if (field == nullptr || !field->isEnabled() || field->isReadOnly()) return false;
-  QString run = QString::fromStdString(fuzz::TypedText(m_random));
-  run.removeIf([](QChar c) { return !c.isPrint(); });
-  if (run.isEmpty()) return false;
-  const model::Control* control = m_session->binding.ControlOf(field);
-  const std::string where = control != nullptr ? control->Name() : "a field";
-  Note("# End, type " + fuzz::Escaped(Str(run)) + " into " + where + ", then Ctrl+Z twice");
-  ClickKey(TypingWindow(), Qt::Key_End, Qt::NoModifier);
-  if (field == nullptr) return true;
-  const QString before = field->text();
-  TypeText(run);
-  if (field == nullptr) return true;
-  const QString typed = field->text();
-  if (typed == before || typed != (before + run).left(field->maxLength()) ||
-      QApplication::focusWidget() != field) {
-    return true;
+  auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (field == nullptr || !field->isEnabled() || field->isReadOnly() || TypingWindow() == nullptr) {
+    return false;
   }
-  QStringList edits;  // the texts the field hands the model as the user's
-  const QMetaObject::Connection watch = connect(field, &QLineEdit::textEdited, this,
-                                                [&edits](const QString& text) { edits << text; });
-  const auto undo = [&edits] {
-    edits.clear();
-    if (QWindow* window = TypingWindow()) ClickKey(window, Qt::Key_Z, Qt::ControlModifier);
-    return edits.isEmpty() ? std::optional<QString>() : edits.front();
+  const auto printable = [this] {
+    QString text = QString::fromStdString(fuzz::TypedText(m_random));
+    text.removeIf([](QChar c) { return !c.isPrint(); });
+    return text;
   };
-  const std::optional<QString> undone = undo();
-  if (!undone || *undone != before) {
-    m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave " +
-              (undone ? "\"" + Str(*undone) + "\"" : std::string("nothing")) +
-              "; before the typing it read \"" + Str(before) + "\"";
-  } else if (const std::optional<QString> redone = undo(); redone && *redone != typed) {
-    m_fault = "a second Ctrl+Z after typing into " + where + " gave \"" + Str(*redone) +
-              "\"; the typing left \"" + Str(typed) + "\"";
-  }
-  disconnect(watch);
+  const QString earlier = printable();
+  const QString run = printable();
+  if (run.isEmpty()) return false;
+  const RunEnd end = m_random.Pick(RunEndsFor(*field, m_session->binding));
+  const model::Control* control = m_session->binding.ControlOf(field);
+  Note("# type " + fuzz::Escaped(Str(earlier)) + " into " +
+       (control != nullptr ? control->Name() : "a field") + ", " + RunEndName(end) + ", type " +
+       fuzz::Escaped(Str(run)) + ", then Ctrl+Z twice");
+  m_fault = TypeEndRunUndo(*field, m_session->binding, earlier, end, run, m_random).fault;
   return true;
 }
 
