@@ -73,6 +73,7 @@ EventFuzzer::EventFuzzer(std::uint64_t seed)
   fuzz_clock::CheckQtRunsOnIt();
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   StartProgram();
+  m_log.BeginProgram(0);  // as after a fresh start, whatever the start noted is the run's
 }
 
 EventFuzzer::~EventFuzzer() {
@@ -101,6 +102,16 @@ std::uint64_t EventFuzzer::Fingerprint() const {
 
 EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
+}
+
+std::uint64_t EventFuzzer::ProgramFingerprint() const {
+  return fuzz::RunFingerprint(m_log.ProgramFingerprint(), m_session->program.desktop);
+}
+
+std::vector<EventFuzzer::ProgramSummary> EventFuzzer::Programs() const {
+  std::vector<ProgramSummary> programs = m_endedPrograms;
+  programs.push_back({m_programSeed, m_actions - m_programStart, ProgramFingerprint()});
+  return programs;
 }
 
 // Every program starts alike: the first of a new process, a fresh one after an exit and the
@@ -136,13 +147,17 @@ void EventFuzzer::StartProgram() {
   QApplication::clipboard()->clear();
 }
 
+// The program that ended is summed up as it was after its last action; the line that starts the
+// fresh one is the run's, not the fresh program's, whose replay starts with no such line.
 void EventFuzzer::StartFresh() {
+  m_endedPrograms.push_back({m_programSeed, m_actions - m_programStart, ProgramFingerprint()});
   StartProgram();
   m_programSeed = m_random.Next();
   m_random = fuzz::Random(m_programSeed);
   m_programStart = m_actions;
   ++m_freshStarts;
   Note("# a fresh program and main window, seed " + std::to_string(m_programSeed));
+  m_log.BeginProgram(m_programStart);
 }
 
 std::string EventFuzzer::Step() {

@@ -20,7 +20,8 @@
 // them, read a clock of the fuzzer's own (fuzz_clock.h), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a
 // fresh program, which draws from a seed of its own. Every program, the first of each fuzzer in a
-// process too, starts as in a new process: a failure replays from the start of its program.
+// process too, starts as in a new process: a failure replays from the start of its program, and
+// each program's summary (Programs) has a fingerprint that its replay alone gives again.
 
 #include <QObject>
 #include <QPoint>
@@ -57,6 +58,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   const fuzz::ActionLog& Log() const override { return m_log; }
   std::uint64_t Fingerprint() const override;
   ReplayPoint Replay(std::uint64_t runSeed) const override;
+  std::vector<ProgramSummary> Programs() const override;
 
  private slots:
   // The contact link hands its address to the desktop; here it is only noted.
@@ -70,6 +72,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   void StartProgram();
   // The program after an exit, with a seed of its own.
   void StartFresh();
+  std::uint64_t ProgramFingerprint() const;
   bool Perform();
   // The user's pause after an action; the program's timers and Qt's run what falls due in it.
   void Pause();
@@ -104,6 +107,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   fuzz::Random m_random;
   std::uint64_t m_programSeed;   // the seed the current program draws from
   long long m_programStart = 0;  // the actions performed before it
+  std::vector<ProgramSummary> m_endedPrograms;
   std::unique_ptr<Session> m_session;
   fuzz::ActionLog m_log;
   long long m_actions = 0;
