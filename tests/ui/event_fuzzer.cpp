@@ -372,9 +372,12 @@ bool EventFuzzer::TypeThenUndo() {
   if (field == nullptr || !field->isEnabled() || field->isReadOnly() || TypingWindow() == nullptr) {
     return false;
   }
+  // Printable characters only, judged whole, so that one outside the basic plane stays in.
   const auto printable = [this] {
-    QString text = QString::fromStdString(fuzz::TypedText(m_random));
-    text.removeIf([](QChar c) { return !c.isPrint(); });
+    QString text;
+    for (const char32_t character : QString::fromStdString(fuzz::TypedText(m_random)).toUcs4()) {
+      if (QChar::isPrint(character)) text += QString::fromUcs4(&character, 1);
+    }
     return text;
   };
   const QString earlier = printable();
