@@ -90,9 +90,9 @@ void TextHash::AddBytes(std::string_view bytes) {
     m_value = (m_value ^ static_cast<unsigned char>(byte)) * kPrime;
 }
 
-std::uint64_t RunFingerprint(const ActionLog& log, const model::Desktop& desktop) {
+std::uint64_t RunFingerprint(std::uint64_t logFingerprint, const model::Desktop& desktop) {
   TextHash hash;
-  hash.Add(std::to_string(log.Fingerprint()));
+  hash.Add(std::to_string(logFingerprint));
   const auto flag = [](bool on) { return on ? "1" : "0"; };
   for (const auto& window : desktop.Windows()) {
     hash.Add(window->Name());
@@ -121,7 +121,13 @@ void ActionLog::Add(long long action, std::string_view line) {
   std::string& kept = m_lines[m_next];
   kept = "  #" + std::to_string(action) + "  " + std::string(line) + "\n";
   m_all.Add(kept);
+  m_program.Add("  #" + std::to_string(action - m_programStart) + "  " + std::string(line) + "\n");
   m_next = (m_next + 1) % kKept;
+}
+
+void ActionLog::BeginProgram(long long start) {
+  m_program = TextHash();
+  m_programStart = start;
 }
 
 void ActionLog::WriteTo(int fd) const {

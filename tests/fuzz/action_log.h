@@ -1,6 +1,7 @@
 #pragma once
 // The fuzzer's record of what it did: one readable line per action, the last few kept for the
-// failure report, and a fingerprint of them all that tells two runs apart.
+// failure report, a fingerprint of them all that tells two runs apart, and one of the current
+// program's own lines, numbered from its start, that tells a program apart from its replay alone.
 
 #include <array>
 #include <cstddef>
@@ -39,6 +40,11 @@ class ActionLog {
   void Add(long long action, std::string_view line);
   // Of every line added, with its action number.
   std::uint64_t Fingerprint() const { return m_all.Value(); }
+  // A new program: the lines from now on count from `start`, the actions performed before it.
+  void BeginProgram(long long start);
+  // Of every line added since the program began, with its action number counted from its start,
+  // as a replay of the program alone numbers it.
+  std::uint64_t ProgramFingerprint() const { return m_program.Value(); }
   // The kept lines, oldest first, each as "  #ACTION  LINE" and a line break, written with
   // plain writes to the file descriptor, so that a crash handler may call it too.
   void WriteTo(int fd) const;
@@ -47,11 +53,16 @@ class ActionLog {
   std::array<std::string, kKept> m_lines;
   std::size_t m_next = 0;  // the slot the next line goes to; the oldest once all are used
   TextHash m_all;
+  TextHash m_program;
+  long long m_programStart = 0;
 };
 
-// The log's fingerprint together with what the desktop holds now: every open window in its
+// A log's fingerprint together with what the desktop holds now: every open window in its
 // order, every control's state that a user can see, and the focus.
-std::uint64_t RunFingerprint(const ActionLog& log, const model::Desktop& desktop);
+std::uint64_t RunFingerprint(std::uint64_t logFingerprint, const model::Desktop& desktop);
+inline std::uint64_t RunFingerprint(const ActionLog& log, const model::Desktop& desktop) {
+  return RunFingerprint(log.Fingerprint(), desktop);
+}
 
 // Plain writes, safe in a signal handler.
 void WriteText(int fd, std::string_view text);

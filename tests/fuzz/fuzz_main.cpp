@@ -149,6 +149,14 @@ bool RunSeed(const FuzzerFactory& make, std::uint64_t seed, Clock::time_point de
         "%s: seed %llu: %lld actions, %d fresh main windows, fingerprint %016llx, no fault\n",
         programName, static_cast<unsigned long long>(seed), fuzzer->Actions(),
         fuzzer->FreshStarts(), static_cast<unsigned long long>(fuzzer->Fingerprint()));
+    const std::vector<Fuzzer::ProgramSummary> programs = fuzzer->Programs();
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      if (programs[i].actions == 0) continue;  // nothing to replay
+      std::printf("%s: seed %llu program %zu: seed %llu, %lld actions, fingerprint %016llx\n",
+                  programName, static_cast<unsigned long long>(seed), i,
+                  static_cast<unsigned long long>(programs[i].seed), programs[i].actions,
+                  static_cast<unsigned long long>(programs[i].fingerprint));
+    }
   }
   return passed;
 }

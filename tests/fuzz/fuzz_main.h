@@ -4,7 +4,9 @@
 //   NAME SECONDS                 half the time with a fixed seed, half with one taken from the
 //                                date and time; both are printed first
 //   NAME --seed N --actions K    the first K actions of seed N, as a replay
-// A seed's summary line gives its actions, its fresh main windows and its fingerprint. The first
+// A seed's summary line gives its actions, its fresh main windows and its fingerprint; a fuzzer
+// whose every program replays alone adds a line for each program, the seed's first and each fresh
+// one, with the seed and actions that replay it and a fingerprint of its own. The first
 // violation ends the run with its seed, its action number, the last actions and the command that
 // replays it. A crash, a sanitizer report or an action that runs for over a minute prints the
 // same, as far as a dying process can. The run is bounded by time; no check depends on time.
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/fuzz/action_log.h"
 
@@ -41,6 +44,18 @@ class Fuzzer {
     long long actions;
   };
   virtual ReplayPoint Replay(std::uint64_t runSeed) const { return {runSeed, Actions()}; }
+
+  // Each program of the run so far, the first and the fresh ones, in order, for a fuzzer whose
+  // every program replays alone as the first of a run: the seed and actions that replay it, and
+  // a fingerprint of its own actions, numbered from its start, and of the program at its end,
+  // which its replay's first program gives too. None for a fuzzer whose fresh programs replay
+  // only with the run.
+  struct ProgramSummary {
+    std::uint64_t seed;
+    long long actions;
+    std::uint64_t fingerprint;
+  };
+  virtual std::vector<ProgramSummary> Programs() const { return {}; }
 };
 
 using FuzzerFactory = std::function<std::unique_ptr<Fuzzer>(std::uint64_t seed)>;

@@ -16,7 +16,6 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "tests/ui/fuzz_clock.h"
 #include "tests/ui/fuzz_input.h"
 #include "tests/ui/intent_check.h"
+#include "tests/ui/run_undo.h"
 #include "tests/ui/window_comparison.h"
 #include "ui/binding.h"
 
@@ -73,6 +73,7 @@ EventFuzzer::EventFuzzer(std::uint64_t seed)
   fuzz_clock::CheckQtRunsOnIt();
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
   StartProgram();
+  m_log.BeginProgram(0);  // as after a fresh start, whatever the start noted is the run's
 }
 
 EventFuzzer::~EventFuzzer() {
@@ -101,6 +102,16 @@ std::uint64_t EventFuzzer::Fingerprint() const {
 
 EventFuzzer::ReplayPoint EventFuzzer::Replay(std::uint64_t) const {
   return {m_programSeed, m_actions - m_programStart};
+}
+
+std::uint64_t EventFuzzer::ProgramFingerprint() const {
+  return fuzz::RunFingerprint(m_log.ProgramFingerprint(), m_session->program.desktop);
+}
+
+std::vector<EventFuzzer::ProgramSummary> EventFuzzer::Programs() const {
+  std::vector<ProgramSummary> programs = m_endedPrograms;
+  programs.push_back({m_programSeed, m_actions - m_programStart, ProgramFingerprint()});
+  return programs;
 }
 
 // Every program starts alike: the first of a new process, a fresh one after an exit and the
@@ -136,13 +147,17 @@ void EventFuzzer::StartProgram() {
   QApplication::clipboard()->clear();
 }
 
+// The program that ended is summed up as it was after its last action; the line that starts the
+// fresh one is the run's, not the fresh program's, whose replay starts with no such line.
 void EventFuzzer::StartFresh() {
+  m_endedPrograms.push_back({m_programSeed, m_actions - m_programStart, ProgramFingerprint()});
   StartProgram();
   m_programSeed = m_random.Next();
   m_random = fuzz::Random(m_programSeed);
   m_programStart = m_actions;
   ++m_freshStarts;
   Note("# a fresh program and main window, seed " + std::to_string(m_programSeed));
+  m_log.BeginProgram(m_programStart);
 }
 
 std::string EventFuzzer::Step() {
@@ -322,7 +337,7 @@ bool EventFuzzer::Key() {
   const NamedKey& key = m_random.Pick(kKeys);
   const Modifiers& modifiers = PickWeighted(m_random, kModifiers);
   Note("# key " + std::string(modifiers.name) + key.name + " to " + to);
-  ClickKey(target, key.key, modifiers.value);
+  ClickKey(target, key.key, modifiers.value | key.keypad);
   return true;
 }
 
@@ -349,48 +364,31 @@ bool EventFuzzer::Type() {
   return true;
 }
 
-// End, which ends any run of typing before, a run of typed characters in the focused field, then
-// Ctrl+Z, which must hand the model the text from before the run, and a second Ctrl+Z, which hands
-// it the run's text again unless the program has written the field since (a refusal empties it).
-// Only a run that went in whole, with the focus still in the field, is checked: where the program
-// rewrote the field or moved the focus during it, or the field was full, it is no one run.
+// A run of typed characters in the focused field, one of the ends of a run, a second run, then
+// Ctrl+Z twice (run_undo.h): the first must hand the model the text from before the second run,
+// the second that run's text again.
 bool EventFuzzer::TypeThenUndo() {
-  const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  if (field == nullptr || !field->isEnabled() || field->isReadOnly()) return false;
-  QString run = QString::fromStdString(fuzz::TypedText(m_random));
-  run.removeIf([](QChar c) { return !c.isPrint(); });
-  if (run.isEmpty()) return false;
-  const model::Control* control = m_session->binding.ControlOf(field);
-  const std::string where = control != nullptr ? control->Name() : "a field";
-  Note("# End, type " + fuzz::Escaped(Str(run)) + " into " + where + ", then Ctrl+Z twice");
-  ClickKey(TypingWindow(), Qt::Key_End, Qt::NoModifier);
-  if (field == nullptr) return true;
-  const QString before = field->text();
-  TypeText(run);
-  if (field == nullptr) return true;
-  const QString typed = field->text();
-  if (typed == before || typed != (before + run).left(field->maxLength()) ||
-      QApplication::focusWidget() != field) {
-    return true;
+  auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (field == nullptr || !field->isEnabled() || field->isReadOnly() || TypingWindow() == nullptr) {
+    return false;
   }
-  QStringList edits;  // the texts the field hands the model as the user's
-  const QMetaObject::Connection watch = connect(field, &QLineEdit::textEdited, this,
-                                                [&edits](const QString& text) { edits << text; });
-  const auto undo = [&edits] {
-    edits.clear();
-    if (QWindow* window = TypingWindow()) ClickKey(window, Qt::Key_Z, Qt::ControlModifier);
-    return edits.isEmpty() ? std::optional<QString>() : edits.front();
+  // Printable characters only, judged whole, so that one outside the basic plane stays in.
+  const auto printable = [this] {
+    QString text;
+    for (const char32_t character : QString::fromStdString(fuzz::TypedText(m_random)).toUcs4()) {
+      if (QChar::isPrint(character)) text += QString::fromUcs4(&character, 1);
+    }
+    return text;
   };
-  const std::optional<QString> undone = undo();
-  if (!undone || *undone != before) {
-    m_fault = "Ctrl+Z after typing " + fuzz::Escaped(Str(run)) + " into " + where + " gave " +
-              (undone ? "\"" + Str(*undone) + "\"" : std::string("nothing")) +
-              "; before the typing it read \"" + Str(before) + "\"";
-  } else if (const std::optional<QString> redone = undo(); redone && *redone != typed) {
-    m_fault = "a second Ctrl+Z after typing into " + where + " gave \"" + Str(*redone) +
-              "\"; the typing left \"" + Str(typed) + "\"";
-  }
-  disconnect(watch);
+  const QString earlier = printable();
+  const QString run = printable();
+  if (run.isEmpty()) return false;
+  const RunEnd end = m_random.Pick(RunEndsFor(*field, m_session->binding));
+  const model::Control* control = m_session->binding.ControlOf(field);
+  Note("# type " + fuzz::Escaped(Str(earlier)) + " into " +
+       (control != nullptr ? control->Name() : "a field") + ", " + RunEndName(end) + ", type " +
+       fuzz::Escaped(Str(run)) + ", then Ctrl+Z twice");
+  m_fault = TypeEndRunUndo(*field, m_session->binding, earlier, end, run, m_random).fault;
   return true;
 }
 

@@ -3,7 +3,8 @@
 // double-clicks, drags (with moves on both sides of the drag distance) and wheel turns (with and
 // without modifiers) with any button at any point of an open window or of an open list, keys with
 // and without modifiers, Escape, Tab and the choosing keys in open lists, Alt with any letter,
-// walks of the Tab key, typed texts, runs of typing undone, pastes, moves of the clock, and what
+// walks of the Tab key, typed texts, runs of typing undone after one of the ways a run ends
+// (run_undo.h), pastes, moves of the clock, and what
 // the window system sends: close requests (some right behind an exit button's click), the
 // activation lost to another program and regained, minimised and restored windows. Mouse and keys
 // enter through the window system's entry, so that Qt itself finds the widget under the pointer,
@@ -13,12 +14,14 @@
 // model must keep the invariants of tests/fuzz/invariants.h; every action the window passed to
 // the model must have been caused by the input being delivered, and every input that always acts
 // must have passed its action (intent_check.h); a field dragged in must show the selection the
-// desktop makes, and Ctrl+Z must take a run of typing back whole.
+// desktop makes, and Ctrl+Z must take a run of typing back whole and a second Ctrl+Z bring it
+// again.
 // Time passes only in a fixed pause after each action: Qt's timers, the program's clock among
 // them, read a clock of the fuzzer's own (fuzz_clock.h), so that a run depends on its seed
 // alone, not on the machine's speed. When the main window has been exited, the next event goes to a
 // fresh program, which draws from a seed of its own. Every program, the first of each fuzzer in a
-// process too, starts as in a new process: a failure replays from the start of its program.
+// process too, starts as in a new process: a failure replays from the start of its program, and
+// each program's summary (Programs) has a fingerprint that its replay alone gives again.
 
 #include <QObject>
 #include <QPoint>
@@ -55,6 +58,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   const fuzz::ActionLog& Log() const override { return m_log; }
   std::uint64_t Fingerprint() const override;
   ReplayPoint Replay(std::uint64_t runSeed) const override;
+  std::vector<ProgramSummary> Programs() const override;
 
  private slots:
   // The contact link hands its address to the desktop; here it is only noted.
@@ -68,6 +72,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   void StartProgram();
   // The program after an exit, with a seed of its own.
   void StartFresh();
+  std::uint64_t ProgramFingerprint() const;
   bool Perform();
   // The user's pause after an action; the program's timers and Qt's run what falls due in it.
   void Pause();
@@ -102,6 +107,7 @@ class EventFuzzer : public QObject, public fuzz::Fuzzer {
   fuzz::Random m_random;
   std::uint64_t m_programSeed;   // the seed the current program draws from
   long long m_programStart = 0;  // the actions performed before it
+  std::vector<ProgramSummary> m_endedPrograms;
   std::unique_ptr<Session> m_session;
   fuzz::ActionLog m_log;
   long long m_actions = 0;

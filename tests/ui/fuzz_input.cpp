@@ -60,6 +60,7 @@ QWindow* TypingWindow() {
 }
 
 void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Enter) modifiers |= Qt::KeypadModifier;
   const QPointer<QWindow> target(window);
   Qt::KeyboardModifiers held;
   for (const ModifierKey& modifier : kModifierKeys) {

@@ -47,9 +47,13 @@ inline constexpr std::array kMouseActions = {
 struct NamedKey {
   Qt::Key key;
   const char* name;
+  Qt::KeyboardModifiers keypad = Qt::NoModifier;  // the keypad's own keys come with its modifier
 };
 
-// Keys that move, edit, press, choose and close, and a few that type.
+// Keys that move, edit, press, choose and close, and a few that type; K, U and Y for the line
+// deletes and the redo that Ctrl gives them on some desktops. The keypad's Enter, its arrows (as
+// Num Lock off gives them) and its digits (Num Lock on) come as X11 sends them, with the keypad
+// modifier.
 inline constexpr std::array kKeys = {
     NamedKey{Qt::Key_Tab, "Tab"},
     NamedKey{Qt::Key_Backtab, "Shift+Tab"},
@@ -62,7 +66,15 @@ inline constexpr std::array kKeys = {
     NamedKey{Qt::Key_PageUp, "PageUp"},
     NamedKey{Qt::Key_PageDown, "PageDown"},
     NamedKey{Qt::Key_Return, "Return"},
-    NamedKey{Qt::Key_Enter, "Enter"},
+    NamedKey{Qt::Key_Enter, "keypad Enter", Qt::KeypadModifier},
+    NamedKey{Qt::Key_Left, "keypad Left", Qt::KeypadModifier},
+    NamedKey{Qt::Key_Right, "keypad Right", Qt::KeypadModifier},
+    NamedKey{Qt::Key_Up, "keypad Up", Qt::KeypadModifier},
+    NamedKey{Qt::Key_Down, "keypad Down", Qt::KeypadModifier},
+    NamedKey{Qt::Key_0, "keypad 0", Qt::KeypadModifier},
+    NamedKey{Qt::Key_3, "keypad 3", Qt::KeypadModifier},
+    NamedKey{Qt::Key_7, "keypad 7", Qt::KeypadModifier},
+    NamedKey{Qt::Key_Period, "keypad .", Qt::KeypadModifier},
     NamedKey{Qt::Key_Escape, "Escape"},
     NamedKey{Qt::Key_Space, "Space"},
     NamedKey{Qt::Key_Backspace, "Backspace"},
@@ -72,9 +84,12 @@ inline constexpr std::array kKeys = {
     NamedKey{Qt::Key_A, "A"},
     NamedKey{Qt::Key_C, "C"},
     NamedKey{Qt::Key_E, "E"},
+    NamedKey{Qt::Key_K, "K"},
     NamedKey{Qt::Key_Q, "Q"},
+    NamedKey{Qt::Key_U, "U"},
     NamedKey{Qt::Key_V, "V"},
     NamedKey{Qt::Key_X, "X"},
+    NamedKey{Qt::Key_Y, "Y"},
     NamedKey{Qt::Key_Z, "Z"},
     NamedKey{Qt::Key_1, "1"},
     NamedKey{Qt::Key_5, "5"},
@@ -93,12 +108,18 @@ inline constexpr std::array kModifiers = {
 // every drop-down meets them.
 using ListKey = Weighted<Qt::Key>;
 inline constexpr std::array kOpenListKeys = {
-    ListKey{Qt::Key_Escape, 4, "Escape"},   ListKey{Qt::Key_Tab, 3, "Tab"},
-    ListKey{Qt::Key_Backtab, 1, "Backtab"}, ListKey{Qt::Key_Return, 3, "Return"},
-    ListKey{Qt::Key_Enter, 1, "Enter"},     ListKey{Qt::Key_Down, 3, "Down"},
-    ListKey{Qt::Key_Up, 2, "Up"},           ListKey{Qt::Key_PageDown, 1, "PageDown"},
-    ListKey{Qt::Key_End, 1, "End"},         ListKey{Qt::Key_F4, 1, "F4"},
-    ListKey{Qt::Key_Space, 1, "Space"},     ListKey{Qt::Key_H, 1, "H"},
+    ListKey{Qt::Key_Escape, 4, "Escape"},
+    ListKey{Qt::Key_Tab, 3, "Tab"},
+    ListKey{Qt::Key_Backtab, 1, "Backtab"},
+    ListKey{Qt::Key_Return, 3, "Return"},
+    ListKey{Qt::Key_Enter, 1, "keypad Enter"},
+    ListKey{Qt::Key_Down, 3, "Down"},
+    ListKey{Qt::Key_Up, 2, "Up"},
+    ListKey{Qt::Key_PageDown, 1, "PageDown"},
+    ListKey{Qt::Key_End, 1, "End"},
+    ListKey{Qt::Key_F4, 1, "F4"},
+    ListKey{Qt::Key_Space, 1, "Space"},
+    ListKey{Qt::Key_H, 1, "H"},
 };
 
 // Modifiers held while the wheel turns: Ctrl zooms and Shift scrolls sideways in Qt's widgets.
@@ -120,7 +141,9 @@ QWindow* TypingWindow();
 // The events of QTest::keyClick, one at a time: each modifier's press, the key's press and
 // release, the modifiers' releases. The key may close its window (Shift+Space on an exit
 // button), and the releases after it go, as an X server sends them, to the window that has the
-// focus then; to none when no window has it.
+// focus then; to none when no window has it. The key's text is what QTest gives it, as X11 gives
+// it with Num Lock on: a carriage return for Return and the keypad's Enter, the digit or point for
+// one of the keypad's; Enter, which only the keypad has, always comes with the keypad modifier.
 void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 // Characters typed into the window with the focus, one after another, each a key press and

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -126,6 +127,57 @@ int ShownRowAt(const QAbstractItemView& view, QPoint at) {
   return -1;
 }
 
+// Alt held without Ctrl: a menu or mnemonic key, which never types, also where no mnemonic takes
+// it. The third level of a layout (Mode_switch, or Ctrl+Alt) types.
+bool WithAlt(const Input& in) {
+  return in.modifiers.testFlag(Qt::AltModifier) && !in.modifiers.testFlag(Qt::ControlModifier) &&
+         !in.modifiers.testFlag(Qt::GroupSwitchModifier);
+}
+
+// Whether the key's text goes in, as a line edit takes it: judged by its first character, as a
+// code point, so that one outside the basic plane counts whole. A format character always goes
+// in; with Ctrl, or Ctrl and Shift, and nothing else held, the text is a shortcut's.
+bool TypesText(const Input& in) {
+  if (in.text.isEmpty()) return false;
+  const QChar first = in.text.front();
+  const bool pair = first.isHighSurrogate() && in.text.size() > 1 && in.text[1].isLowSurrogate();
+  const char32_t character = pair ? QChar::surrogateToUcs4(first, in.text[1]) : first.unicode();
+  const QChar::Category category = QChar::category(character);
+  if (category == QChar::Other_Format) return true;
+  if (in.modifiers == Qt::ControlModifier ||
+      in.modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  return pair || QChar::isPrint(character) || category == QChar::Other_PrivateUse;
+}
+
+// A key press that can edit a field: its text, or a key that the line edit edits with, unless Alt
+// is held without Ctrl (the edit box leaves those keys to the window).
+bool CanEdit(const Input& in) {
+  return KeyDown(in) && !WithAlt(in) && (TypesText(in) || in.editingKey);
+}
+
+// The keys a line edit edits with besides typed text, as this platform binds them: Backspace
+// (with Ctrl, the word before), and the key sequences of delete, paste, cut, undo and redo and of
+// the deletes of a word or of the line (Ctrl+K and Ctrl+U on X11, none on the offscreen
+// platform). Shift+Insert and Shift+Delete are among the paste and cut keys.
+bool IsEditingKey(const QKeyEvent& key) {
+  static constexpr QKeySequence::StandardKey kEditing[] = {
+      QKeySequence::Delete,
+      QKeySequence::Paste,
+      QKeySequence::Cut,
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine,
+  };
+  return key.key() == Qt::Key_Backspace ||
+         std::any_of(std::begin(kEditing), std::end(kEditing),
+                     [&key](QKeySequence::StandardKey sequence) { return key.matches(sequence); });
+}
+
 }  // namespace
 
 bool ChoosesRow(const Input& in, const SeenAction& action) {
@@ -143,18 +195,10 @@ bool ChoosesItem(const Input& in, const SeenAction& action) {
   return On(in, action, Part::Own) && KeyDown(in) && in.reached == action.argument;
 }
 
-// Alt held without Ctrl: a menu or mnemonic key, which never types, also where no mnemonic takes
-// it. The third level of a layout (Mode_switch, or Ctrl+Alt) types.
-bool WithAlt(const Input& in) {
-  return in.modifiers.testFlag(Qt::AltModifier) && !in.modifiers.testFlag(Qt::ControlModifier) &&
-         !in.modifiers.testFlag(Qt::GroupSwitchModifier);
-}
-
 bool Edits(const Input& in, const SeenAction& action) {
   if (On(in, action, Part::Menu)) return KeyDown(in) || IsMouse(in.type);
-  const bool typed = (KeyDown(in) && !WithAlt(in)) || in.type == QEvent::InputMethod;
   const bool middle = IsMouse(in.type) && in.button == Qt::MiddleButton;
-  return On(in, action, Part::Own) && (typed || middle);
+  return On(in, action, Part::Own) && (CanEdit(in) || in.type == QEvent::InputMethod || middle);
 }
 
 bool ClicksDirectly(const Input& in, const SeenAction& action) {
@@ -204,30 +248,55 @@ bool RequestsClose(const Input& in, const SeenAction& action) {
   return in.type == QEvent::Close && in.spontaneous && in.window == action.window;
 }
 
-bool ChoosesHighlightedItem(const Input& in, int& argument) {
-  argument = in.target;
+bool ChoosesHighlightedItem(const Input& in, EffectTarget& target) {
+  target.argument = in.target;
   return in.part == Part::OpenList && KeyDown(in) && IsEnter(in.key) && in.target >= 0;
 }
 
-bool PressesShownRow(const Input& in, int& argument) {
-  argument = in.target;
+bool PressesShownRow(const Input& in, EffectTarget& target) {
+  target.argument = in.target;
   return in.part == Part::Own && in.kind == model::Kind::ListBox && in.enabled &&
          in.type == QEvent::MouseButtonPress && in.button == Qt::LeftButton && in.target >= 0;
 }
 
-bool ClicksEnabledButton(const Input& in, int& argument) {
-  argument = -1;
+bool ClicksEnabledButton(const Input& in, EffectTarget&) {
   const bool button = in.kind == model::Kind::PushButton || in.kind == model::Kind::CheckBox ||
                       in.kind == model::Kind::RadioButton;
   return in.part == Part::Own && button && in.enabled && LeftRelease(in) && in.afterPressOnIt;
 }
 
-bool TypesDigit(const Input& in, int& argument) {
-  argument = -1;
+bool TypesDigit(const Input& in, EffectTarget&) {
   const bool digit = in.text.size() == 1 && in.text.front().isDigit() &&
                      in.text.front().unicode() < 0x80 && Plain(in);
   return in.part == Part::Own && in.kind == model::Kind::EditBox && KeyDown(in) && digit &&
          in.roomForCharacter;
+}
+
+// The binding hands Return and Enter to a control that handles KeyDown before the widget sees
+// them, whatever else is held: no shortcut of the program takes them.
+bool PressesTakenEnter(const Input& in, EffectTarget&) {
+  return in.part == Part::Own && KeyDown(in) && IsEnter(in.key) && in.takesEnter;
+}
+
+// The words on a sketch let the mouse through, so that its double-click reaches the sketch.
+bool DoubleClicksSketch(const Input& in, EffectTarget&) {
+  return in.part == Part::Own && in.kind == model::Kind::PictureBox && in.takesDoubleClick &&
+         in.type == QEvent::MouseButtonDblClick && in.button == Qt::LeftButton;
+}
+
+// The drop-down passes the opening from its showPopup, the one way Qt opens the list, whichever
+// input opened it.
+bool OpensDropDown(const Input& in, EffectTarget& target) {
+  target.control = in.openedList;
+  return !in.openedList.empty();
+}
+
+// Qt clicks on a timer of its own, which runs whenever the button still stands: a window closed
+// before it, which takes the binding's control away and hides the button, leaves the key without
+// its click.
+bool ClicksByMnemonic(const Input& in, EffectTarget& target) {
+  target.control = in.mnemonicControl;
+  return in.mnemonicButton != nullptr && in.mnemonicButton->isVisible();
 }
 
 IntentCheck::IntentCheck(const model::Desktop& desktop, ui::Binding& binding)
@@ -248,6 +317,7 @@ void IntentCheck::BeginStep() {
   });
   for (Input& input : m_inputs)
     input.fromLastStep = true;
+  m_lastStepActions = std::exchange(m_stepActions, {});
   m_delivering = false;
   m_lastReceiver = nullptr;
   m_lastType = QEvent::None;
@@ -256,16 +326,35 @@ void IntentCheck::BeginStep() {
 
 std::string IntentCheck::Fault() const {
   if (!m_fault.empty()) return m_fault;
-  for (const Input& input : m_inputs) {
+  for (const Delivered& input : m_inputs) {
     for (const EffectRule& rule : kEffectRules) {
-      int argument = -1;
-      if (input.fromLastStep || input.acted || !rule.acts(input, argument)) continue;
+      // A delayed action is judged once both of the steps it may fall in have passed.
+      if (input.fromLastStep != (rule.when == When::ThisOrLastStep)) continue;
+      EffectTarget target{input.control};
+      if (!rule.acts(input, target) || Acted(input, rule, target)) continue;
+      std::string where = input.window;
+      if (!target.control.empty()) where += "." + target.control;
       return Describe(input) + " passed nothing; it always passes " + KindName(rule.action) +
-             (argument >= 0 ? " (" + std::to_string(argument) + ")" : "") + ", as " + rule.input +
-             " does";
+             (target.argument >= 0 ? " (" + std::to_string(target.argument) + ")" : "") + " on " +
+             where + ", as " + rule.input + " does";
     }
   }
   return {};
+}
+
+// Whether the action the rule names was passed on the input's window and target: while the input
+// was delivered, or for a delayed one in its step or the next.
+bool IntentCheck::Acted(const Delivered& input, const EffectRule& rule,
+                        const EffectTarget& target) const {
+  const auto hits = [&](const SeenAction& action) {
+    return action.kind == rule.action && action.window == input.window &&
+           action.control == target.control &&
+           (target.argument < 0 || target.argument == action.argument);
+  };
+  if (rule.when == When::Delivering)
+    return std::any_of(input.passed.begin(), input.passed.end(), hits);
+  return std::any_of(m_lastStepActions.begin(), m_lastStepActions.end(), hits) ||
+         std::any_of(m_stepActions.begin(), m_stepActions.end(), hits);
 }
 
 bool IntentCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -283,6 +372,8 @@ bool IntentCheck::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::Close && receiver->isWindow() &&
                receiver->windowType() != Qt::Popup) {
       Record(receiver, *event);
+    } else if (type == QEvent::Show && receiver->windowType() == Qt::Popup) {
+      NoteListShown(receiver);
     }
   }
   return QObject::eventFilter(watched, event);
@@ -315,7 +406,7 @@ void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
   m_delivering = true;
   if (repeated) return;
 
-  Input input;
+  Delivered input;
   input.type = event.type() == QEvent::ShortcutOverride ? QEvent::KeyPress : event.type();
   input.spontaneous = event.spontaneous();
   if (inputEvent != nullptr) input.modifiers = inputEvent->modifiers();
@@ -327,8 +418,10 @@ void IntentCheck::Record(QWidget* receiver, const QEvent& event) {
     const auto& key = static_cast<const QKeyEvent&>(event);
     input.key = key.key();
     input.text = key.text();
+    input.editingKey = event.type() != QEvent::KeyRelease && IsEditingKey(key);
   }
   QWidget* own = Locate(receiver, event, input);
+  if (input.type == QEvent::KeyPress) NoteMnemonic(receiver, input);
   if (input.part == Part::Own &&
       (input.kind == model::Kind::ListBox || input.kind == model::Kind::DropDownList)) {
     WatchCurrent(own, input);
@@ -369,7 +462,7 @@ QWidget* IntentCheck::Locate(QWidget* receiver, const QEvent& event, Input& inpu
   }
   input.part = Part::Own;
   input.at = at;
-  NoteControlState(own, input);
+  NoteControlState(own, *control, input);
   Aim(own, receiver, event, input);
   return own;
 }
@@ -396,11 +489,64 @@ void IntentCheck::Aim(QWidget* own, const QWidget* receiver, const QEvent& event
   }
 }
 
-void IntentCheck::NoteControlState(const QWidget* own, Input& input) {
+void IntentCheck::NoteControlState(const QWidget* own, const model::Control& control,
+                                   Input& input) {
   input.enabled = own->isEnabled();
+  input.takesEnter = control.Handles(model::Event::KeyDown);
+  input.takesDoubleClick = control.Handles(model::Event::DoubleClick);
   if (auto* edit = qobject_cast<const QLineEdit*>(own)) {
     input.roomForCharacter = edit->isEnabled() && !edit->isReadOnly() &&
                              (edit->text().size() < edit->maxLength() || edit->hasSelectedText());
+  }
+}
+
+// Alt alone with a key: the one shown, enabled button or group of the active window whose caption
+// has the key as its mnemonic takes it; where two or more have it, Qt only moves the focus among
+// them. Alt and Shift are left out: whether Qt's shortcut map takes them for the mnemonic depends
+// on the keyboard layout. A key that an open list or menu took reaches no mnemonic.
+void IntentCheck::NoteMnemonic(const QWidget* receiver, Input& input) const {
+  if (input.modifiers != Qt::AltModifier || input.part == Part::OpenList ||
+      input.part == Part::Menu) {
+    return;
+  }
+  QWidget* window = receiver->window();
+  if (window != QApplication::activeWindow() || window->windowType() == Qt::Popup) return;
+  const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(input.key)));
+  QWidget* taker = nullptr;
+  int takers = 0;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    QString caption;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      caption = button->text();
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+      caption = group->title();
+    } else {
+      continue;
+    }
+    if (widget->isVisible() && widget->isEnabled() && QKeySequence::mnemonic(caption) == mnemonic) {
+      taker = widget;
+      ++takers;
+    }
+  }
+  const model::Control* control = takers == 1 ? m_binding.ControlOf(taker) : nullptr;
+  if (control == nullptr) return;
+  const model::Kind kind = control->GetKind();
+  if (kind == model::Kind::PushButton || kind == model::Kind::CheckBox ||
+      kind == model::Kind::RadioButton) {
+    input.mnemonicButton = taker;
+    input.mnemonicControl = control->Name();
+  }
+}
+
+void IntentCheck::NoteListShown(const QWidget* popup) {
+  if (!m_delivering || m_inputs.empty()) return;
+  const model::Control* control = ControlAround(m_binding, popup);
+  if (control == nullptr || control->GetKind() != model::Kind::DropDownList) return;
+  const auto* box = qobject_cast<const QComboBox*>(m_binding.WidgetOf(*control));
+  Delivered& input = m_inputs.back();
+  if (box != nullptr && box->view()->window() == popup &&
+      input.window == control->GetWindow().Name()) {
+    input.openedList = control->Name();
   }
 }
 
@@ -429,6 +575,8 @@ void IntentCheck::Watch(const ui::PassedAction& passed) {
       passed.control != nullptr ? passed.control->GetKind() : model::Kind::Label,
       passed.argument,
       passed.control != nullptr ? MnemonicOf(passed.control->Caption()) : 0};
+  m_stepActions.push_back(action);
+  if (m_delivering && !m_inputs.empty()) m_inputs.back().passed.push_back(action);
   if (!m_fault.empty() || Caused(action)) return;
   std::string where = action.window;
   if (!action.control.empty()) where += "." + action.control;
@@ -445,19 +593,9 @@ void IntentCheck::Watch(const ui::PassedAction& passed) {
     m_fault += "\n    " + Describe(input);
 }
 
-// By the tables at the head of intent_check.h; the input being delivered is marked as having
-// acted when it always acts.
-bool IntentCheck::Caused(const SeenAction& action) {
-  Input* delivered = m_delivering && !m_inputs.empty() ? &m_inputs.back() : nullptr;
-  if (delivered != nullptr) {
-    for (const EffectRule& rule : kEffectRules) {
-      int argument = -1;
-      if (rule.action == action.kind && rule.acts(*delivered, argument) &&
-          delivered->control == action.control && (argument < 0 || argument == action.argument)) {
-        delivered->acted = true;
-      }
-    }
-  }
+// By the cause table at the head of intent_check.h.
+bool IntentCheck::Caused(const SeenAction& action) const {
+  const Input* delivered = m_delivering && !m_inputs.empty() ? &m_inputs.back() : nullptr;
   return std::any_of(std::begin(kCauseRules), std::end(kCauseRules), [&](const CauseRule& rule) {
     if (rule.action != action.kind) return false;
     switch (rule.when) {

@@ -7,7 +7,8 @@
 //   - every action has a cause: the input being delivered when the action is passed (an action
 //     that Qt puts off to a timer or a queued call has none), or for a mnemonic's click, which
 //     Qt makes a moment later, a key of the step or the step before;
-//   - an input that always acts passes its action while it is being delivered.
+//   - an input that always acts passes its action while it is being delivered, or for a
+//     mnemonic, whose click Qt makes a moment later, in its step or the step after.
 
 #include <QEvent>
 #include <QObject>
@@ -51,10 +52,21 @@ struct Input {
   // a field with room for one more character.
   bool enabled = false;
   bool roomForCharacter = false;
+  // A key that a line edit edits with on this desktop other than by its text: Backspace, or one
+  // of the platform's keys for delete, paste, cut, undo, redo and the deletes of a word or line.
+  bool editingKey = false;
+  // What the receiving control's page does with the input: it takes Return and Enter (a handler
+  // of KeyDown), or a double-click on its sketch.
+  bool takesEnter = false;
+  bool takesDoubleClick = false;
+  // The button that Alt and this key click as its mnemonic, the only shown and enabled one of
+  // the active window with that mnemonic; null for none.
+  QPointer<QWidget> mnemonicButton;
+  std::string mnemonicControl{};
+  std::string openedList{};     // the drop-down whose list opened while the input was delivered
   QPoint at;                    // where a mouse input reached the control's own widget
   bool afterPressOnIt = false;  // a left release at the point of its press on a button held down
   bool fromLastStep = false;
-  bool acted = false;  // its action was passed while it was being delivered
 };
 
 // An action as the check judges it.
@@ -65,6 +77,11 @@ struct SeenAction {
   model::Kind controlKind;
   int argument;
   int mnemonic;  // of the control's caption, 0 for none
+};
+
+// An input as recorded, with the actions passed while it was being delivered.
+struct Delivered : Input {
+  std::vector<SeenAction> passed{};
 };
 
 enum class When {
@@ -103,9 +120,9 @@ inline constexpr CauseRule kCauseRules[] = {
      "highlighted row, or a key on the closed box that made that item current",
      &ChoosesItem},
     {ui::PassedAction::Kind::Edit, When::Delivering,
-     "a key press without Alt, or with Ctrl+Alt, or an input method's text in the field, a middle "
-     "click on it (the "
-     "X11 paste), a key or a click in its menu",
+     "a key that can edit, in the field, and is not held with Alt alone (typed text, Backspace, "
+     "the platform's delete, paste, cut, undo, redo and word or line deletes), an input method's "
+     "text in it, a middle click on it (the X11 paste), a key or a click in its menu",
      &Edits},
     {ui::PassedAction::Kind::Click, When::Delivering,
      "a left release on it, Space on it, Return or Enter on a push button", &ClicksDirectly},
@@ -130,31 +147,56 @@ inline constexpr CauseRule kCauseRules[] = {
     {ui::PassedAction::Kind::Tick, When::Always, "none: the timer", nullptr},
 };
 
-struct EffectRule {
-  ui::PassedAction::Kind action;
-  const char* input;  // as a fault message names it
-  // Whether the input always acts on the control it reached; `argument` is set to the row or item
-  // its action must carry, or -1.
-  bool (*acts)(const Input&, int& argument);
+// The control of the input's window that an input always acts on, and the row or item its
+// action must carry (-1 for any).
+struct EffectTarget {
+  std::string control;
+  int argument = -1;
 };
 
-bool ChoosesHighlightedItem(const Input& in, int& argument);
-bool PressesShownRow(const Input& in, int& argument);
-bool ClicksEnabledButton(const Input& in, int& argument);
-bool TypesDigit(const Input& in, int& argument);
+struct EffectRule {
+  ui::PassedAction::Kind action;
+  // Delivering: the action is passed while the input is delivered. ThisOrLastStep: Qt passes it a
+  // moment later, so that the input is judged in the step after its own, against the actions of
+  // both steps.
+  When when;
+  const char* input;  // as a fault message names it
+  // Whether the input always acts; `target` is set to what it acts on, the control it reached
+  // unless the rule says otherwise.
+  bool (*acts)(const Input&, EffectTarget& target);
+};
 
-// Inputs that always act: each must pass its action, on the control it reached, while it is
-// being delivered.
+bool ChoosesHighlightedItem(const Input& in, EffectTarget& target);
+bool PressesShownRow(const Input& in, EffectTarget& target);
+bool ClicksEnabledButton(const Input& in, EffectTarget& target);
+bool TypesDigit(const Input& in, EffectTarget& target);
+bool PressesTakenEnter(const Input& in, EffectTarget& target);
+bool DoubleClicksSketch(const Input& in, EffectTarget& target);
+bool OpensDropDown(const Input& in, EffectTarget& target);
+bool ClicksByMnemonic(const Input& in, EffectTarget& target);
+
+// Inputs that always act: each must pass its action, on the control and in the window it
+// reached.
 inline constexpr EffectRule kEffectRules[] = {
-    {ui::PassedAction::Kind::ChooseItem,
+    {ui::PassedAction::Kind::ChooseItem, When::Delivering,
      "Return or Enter on the highlighted row of an open list, the current item's row too",
      &ChoosesHighlightedItem},
-    {ui::PassedAction::Kind::ChooseRow, "a left press on a row that an enabled list shows",
-     &PressesShownRow},
-    {ui::PassedAction::Kind::Click, "a left press and release on an enabled button",
-     &ClicksEnabledButton},
-    {ui::PassedAction::Kind::Edit, "a typed digit in an enabled, writable field with room for it",
-     &TypesDigit},
+    {ui::PassedAction::Kind::ChooseRow, When::Delivering,
+     "a left press on a row that an enabled list shows", &PressesShownRow},
+    {ui::PassedAction::Kind::Click, When::Delivering,
+     "a left press and release on an enabled button", &ClicksEnabledButton},
+    {ui::PassedAction::Kind::Edit, When::Delivering,
+     "a typed digit in an enabled, writable field with room for it", &TypesDigit},
+    {ui::PassedAction::Kind::KeyDown, When::Delivering,
+     "Return or Enter on a control whose page takes it (a handler of KeyDown)", &PressesTakenEnter},
+    {ui::PassedAction::Kind::DoubleClick, When::Delivering,
+     "a left double-click on a sketch whose page takes it", &DoubleClicksSketch},
+    {ui::PassedAction::Kind::OpenList, When::Delivering, "an input that opened a drop-down's list",
+     &OpensDropDown},
+    {ui::PassedAction::Kind::Click, When::ThisOrLastStep,
+     "Alt and the mnemonic of the one shown, enabled button of the active window with it, which Qt "
+     "clicks a moment later",
+     &ClicksByMnemonic},
 };
 
 class IntentCheck : public QObject {
@@ -163,10 +205,11 @@ class IntentCheck : public QObject {
   IntentCheck(const model::Desktop& desktop, ui::Binding& binding);
   ~IntentCheck() override;
 
-  // A new step: the inputs of the last one are forgotten, but for its Alt keys (mnemonics).
+  // A new step: the inputs of the last one are forgotten, but for its Alt keys (mnemonics), and
+  // so are the actions of the one before it.
   void BeginStep();
   // The first action of the step that no input caused, or else the first input that always acts
-  // and passed no action; empty when there was neither.
+  // and passed no action (a mnemonic of the step before); empty when there was neither.
   std::string Fault() const;
 
  protected:
@@ -178,7 +221,10 @@ class IntentCheck : public QObject {
   // popup, the model window and what the input points at there.
   // Returns the control's own widget, nullptr when the input reached no control.
   QWidget* Locate(QWidget* receiver, const QEvent& event, Input& input) const;
-  static void NoteControlState(const QWidget* own, Input& input);
+  static void NoteControlState(const QWidget* own, const model::Control& control, Input& input);
+  void NoteMnemonic(const QWidget* receiver, Input& input) const;
+  // Notes on the input being delivered the drop-down whose list a popup shows.
+  void NoteListShown(const QWidget* popup);
   void Aim(QWidget* own, const QWidget* receiver, const QEvent& event, Input& input) const;
   // Whether Qt hands this event on to a parent widget that ignored the last one.
   bool PassedOnToParent(const QWidget* receiver, const QEvent& event) const;
@@ -186,12 +232,16 @@ class IntentCheck : public QObject {
   // Notes the row or item that Qt's own handling of an input makes current in a list or box.
   void WatchCurrent(QWidget* own, const Input& input);
   void Watch(const ui::PassedAction& passed);
-  bool Caused(const SeenAction& action);
+  bool Caused(const SeenAction& action) const;
+  bool Acted(const Delivered& input, const EffectRule& rule, const EffectTarget& target) const;
   std::string Describe(const Input& input) const;
 
   const model::Desktop& m_desktop;
   ui::Binding& m_binding;
-  std::vector<Input> m_inputs;
+  std::vector<Delivered> m_inputs;
+  // The actions passed in this step and in the one before.
+  std::vector<SeenAction> m_stepActions;
+  std::vector<SeenAction> m_lastStepActions;
   // Whether the last input recorded is still being delivered: a timer or a queued call that Qt
   // runs ends every delivery.
   bool m_delivering = false;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,9 +23,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "forms/main_window.h"
 #include "forms/rect_tube_page.h"
+#include "forms/round_section_page.h"
+#include "model/user_actions.h"
+#include "tests/ui/fuzz_input.h"
 #include "tests/ui/real_input.h"
 
 namespace {
@@ -81,6 +88,9 @@ class IntentCheckTest : public RealInputTest {
     check.BeginStep();
     return box->view();
   }
+
+  // Qt's click of a mnemonic comes a moment later.
+  static void AwaitMnemonicClick() { QTest::qWait(150); }
 
   support::IntentCheck check{desktop, binding};
 };
@@ -240,6 +250,189 @@ TEST_F(IntentCheckTest, AnInputThatAlwaysActsAndPassedNothingIsAFault) {
   EXPECT_NE(fault.find("passed nothing; it always passes an item chosen (" + highlighted + ")"),
             std::string::npos)
       << fault;
+}
+
+// Keys that edit a field on this desktop, each where it has something to edit: the check finds
+// their edits caused.
+TEST_F(IntentCheckTest, EveryKeyThatEditsPasses) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> before;  // after End
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Backspace", {}, Qt::Key_Backspace, {}},
+      {"Shift+Backspace", {}, Qt::Key_Backspace, Qt::ShiftModifier},
+      {"Ctrl+Backspace", {}, Qt::Key_Backspace, Qt::ControlModifier},
+      {"Delete", {{Qt::Key_Home, {}}}, Qt::Key_Delete, {}},
+      {"keypad Delete", {{Qt::Key_Home, {}}}, Qt::Key_Delete, Qt::KeypadModifier},
+      {"Ctrl+Delete", {{Qt::Key_Home, {}}}, Qt::Key_Delete, Qt::ControlModifier},
+      {"Ctrl+V", {}, Qt::Key_V, Qt::ControlModifier},
+      {"Shift+Insert", {}, Qt::Key_Insert, Qt::ShiftModifier},
+      {"Ctrl+X", {{Qt::Key_Home, Qt::ShiftModifier}}, Qt::Key_X, Qt::ControlModifier},
+      {"Shift+Delete", {{Qt::Key_Home, Qt::ShiftModifier}}, Qt::Key_Delete, Qt::ShiftModifier},
+      {"Ctrl+Z", {{Qt::Key_9, {}}}, Qt::Key_Z, Qt::ControlModifier},
+      {"keypad 5", {}, Qt::Key_5, Qt::KeypadModifier},
+      // Qt's line edit takes a key's text with Ctrl held only where Ctrl is not all there is.
+      {"Ctrl+keypad 5", {}, Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier},
+  };
+  auto* field = qobject_cast<QLineEdit*>(Widget("计算长度I"));
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Get("计算长度I").SetText("12 34");
+    TypeInto("计算长度I", "");
+    QApplication::clipboard()->setText("5");
+    Key(Qt::Key_End);
+    for (const auto& [key, modifiers] : row.before)
+      Key(key, modifiers);
+    check.BeginStep();
+    const QString before = field->text();
+    Key(row.key, row.modifiers);
+    EXPECT_NE(field->text(), before);
+    EXPECT_EQ(Step(), "");
+  }
+  SCOPED_TRACE("a character outside the basic plane");
+  const QString before = field->text();
+  support::TypeText(QString::fromUtf8("\U0001F600"));
+  EXPECT_NE(field->text(), before);
+  EXPECT_EQ(Step(), "");
+}
+
+// A "7" put into the field on keys that move, close, open, copy and select, none of which can
+// edit.
+TEST_F(IntentCheckTest, AnEditOnAKeyThatCannotEditIsAFault) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"Left", Qt::Key_Left, {}},
+      {"keypad Left", Qt::Key_Left, Qt::KeypadModifier},
+      {"Escape", Qt::Key_Escape, {}},
+      {"F4", Qt::Key_F4, {}},
+      {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+      {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier},
+  };
+  auto* field = qobject_cast<QLineEdit*>(Widget("计算长度I"));
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Get("计算长度I").SetText("");
+    TypeInto("计算长度I", "12");
+    check.BeginStep();
+    const Slip seven(field, [field, &row](QEvent& event) {
+      if (IsKeyPress(event, row.key) && event.type() == QEvent::KeyPress) field->insert("7");
+      return false;
+    });
+    Key(row.key, row.modifiers);
+    ASSERT_EQ(field->text().size(), 3);
+    const std::string fault = Step();
+    EXPECT_NE(fault.find("an edit on MainWindow.计算长度I with no input that causes it"),
+              std::string::npos)
+        << fault;
+  }
+}
+
+// Two reference windows with a 按钮1 each: a click on one's that clicks the other's instead (whose
+// mnemonic, Alt+E, was pressed the step before, while it was disabled) passed nothing on the
+// window the click reached.
+TEST_F(IntentCheckTest, AnInputThatAlwaysActsMustActInItsOwnWindow) {
+  model::Window* rect = desktop.OpenWindow(forms::kRectTubeTableWindow);
+  model::Window* round = desktop.OpenWindow(forms::kRoundTubeTableWindow);
+  ASSERT_NE(rect, nullptr);
+  ASSERT_NE(round, nullptr);
+  rect->Get("按钮1").SetEnabled(false);
+  Activate(*rect);
+  check.BeginStep();
+  Key(Qt::Key_E, Qt::AltModifier);
+  AwaitMnemonicClick();
+  EXPECT_EQ(Step(), "");
+
+  rect->Get("按钮1").SetEnabled(true);
+  Activate(*round);
+  QWidget* rectButton = Widget(rect->Get("按钮1"));
+  QWidget* roundButton = Widget(round->Get("按钮1"));
+  const Slip elsewhere(roundButton, [rectButton](QEvent& event) {
+    if (event.type() != QEvent::MouseButtonRelease) return false;
+    static_cast<QAbstractButton*>(rectButton)->click();
+    return true;
+  });
+  QTest::mouseClick(ScreenOf(roundButton), Qt::LeftButton, {}, Centre(roundButton));
+  ASSERT_EQ(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  const std::string fault = Step();
+  EXPECT_NE(fault.find("passed nothing; it always passes a click on " +
+                       std::string(forms::kRoundTubeTableWindow) + ".按钮1"),
+            std::string::npos)
+      << fault;
+}
+
+// The inputs a page takes: Alt and a button's mnemonic, Enter where the page computes on it, a
+// double-click on a sketch that opens a table and a press that opens a drop-down's list. Each
+// passes its action; swallowed, or with the action not passed, each is a fault.
+TEST_F(IntentCheckTest, AnInputThatThePageTakesMustPassItsAction) {
+  ShowPage(9);
+  check.BeginStep();
+  Key(Qt::Key_A, Qt::AltModifier);
+  AwaitMnemonicClick();
+  EXPECT_EQ(Step(), "");
+  EXPECT_EQ(Step(), "");
+  {
+    const Slip noShortcut(Widget("开始计算"),
+                          [](QEvent& event) { return event.type() == QEvent::Shortcut; });
+    Key(Qt::Key_A, Qt::AltModifier);
+    AwaitMnemonicClick();
+    EXPECT_EQ(Step(), "");
+    EXPECT_NE(Step().find("passed nothing; it always passes a click on MainWindow.开始计算"),
+              std::string::npos);
+  }
+
+  TypeInto("计算式", "1+2");
+  check.BeginStep();
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Step(), "");
+  {
+    const Slip noEnter(Widget("计算式"),
+                       [](QEvent& event) { return IsKeyPress(event, Qt::Key_Return); });
+    Key(Qt::Key_Return);
+    EXPECT_NE(Step().find("passed nothing; it always passes a key down on MainWindow.计算式"),
+              std::string::npos);
+  }
+
+  ShowPage(6);
+  QWidget* sketch = Widget("矩管");
+  check.BeginStep();
+  QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(sketch));
+  ASSERT_NE(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
+  EXPECT_EQ(Step(), "");
+  model::CloseWindow(*desktop.FindWindow(forms::kRectTubeTableWindow));
+  Activate(*main);
+  std::this_thread::sleep_for(std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
+  check.BeginStep();
+  {
+    const Slip noDoubleClick(
+        sketch, [](QEvent& event) { return event.type() == QEvent::MouseButtonDblClick; });
+    QTest::mouseDClick(MainScreen(), Qt::LeftButton, {}, Centre(sketch));
+    EXPECT_NE(Step().find("passed nothing; it always passes a double-click on MainWindow.矩管"),
+              std::string::npos);
+  }
+
+  ShowPage(0);
+  auto* sizes = static_cast<ui::DropDownList*>(Widget("规格"));
+  check.BeginStep();
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(sizes));
+  ASSERT_TRUE(sizes->view()->isVisible());
+  EXPECT_EQ(Step(), "");
+  QTest::keyClick(sizes->view()->window()->windowHandle(), Qt::Key_Escape);
+  Activate(*main);
+  std::this_thread::sleep_for(std::chrono::milliseconds(QApplication::doubleClickInterval() + 50));
+  check.BeginStep();
+  const std::function<void()> opening = std::exchange(sizes->onListOpening, nullptr);
+  QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(sizes));
+  sizes->onListOpening = opening;
+  ASSERT_TRUE(sizes->view()->isVisible());
+  EXPECT_NE(Step().find("passed nothing; it always passes a list opened on MainWindow.规格"),
+            std::string::npos);
 }
 
 }  // namespace
