@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "forms/clock_line.h"
 #include "forms/main_window.h"
@@ -67,6 +69,14 @@ class BindingTest : public testing::Test {
                      .geometry = {10, 40, 80, 24},
                      .caption = "确定",
                      .tabStop = true});
+          for (const char* radio : {"甲", "乙"}) {
+            built.Add({.name = radio,
+                       .kind = Kind::RadioButton,
+                       .geometry = {10, radio == std::string_view("甲") ? 70 : 90, 80, 20},
+                       .caption = radio,
+                       .tabStop = true,
+                       .group = "甲乙"});
+          }
         });
     window = desktop.OpenWindow("TestWindow");
     QApplication::processEvents();
@@ -205,6 +215,32 @@ TEST_F(BindingTest, AListReachedByTabChoosesNothing) {
   EXPECT_EQ(list.CurrentItem(), 0);
   EXPECT_EQ(box->currentRow(), 0);
   EXPECT_EQ(chosen, 1);
+}
+
+// Which radio of a group Tab stops at follows every change of the group's checked, enabled and
+// shown radios, as the model says.
+TEST_F(BindingTest, ARadioGroupsTabStopFollowsItsRadios) {
+  Control& first = window->Get("甲");
+  Control& second = window->Get("乙");
+  const auto stops = [this] {
+    std::string names;
+    for (const char* name : {"甲", "乙"}) {
+      const Qt::FocusPolicy policy = binding.WidgetOf(window->Get(name))->focusPolicy();
+      if ((policy & Qt::TabFocus) == Qt::TabFocus) names += name;
+    }
+    return names;
+  };
+  EXPECT_EQ(stops(), "甲");
+  model::Click(second);
+  EXPECT_EQ(stops(), "乙");
+  second.SetEnabled(false);
+  EXPECT_EQ(stops(), "甲");
+  second.SetEnabled(true);
+  EXPECT_EQ(stops(), "乙");
+  second.SetVisible(false);
+  EXPECT_EQ(stops(), "甲");
+  first.SetVisible(false);
+  EXPECT_EQ(stops(), "");
 }
 
 // A watcher sees each action as the window passes it to the model, with its control and the row
