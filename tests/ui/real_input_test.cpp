@@ -150,6 +150,14 @@ TEST_F(RealInputTest, ArrowKeysTurnThePagesOfTheMainTabs) {
   EXPECT_EQ(tabs.CurrentPage(), 4);
   EXPECT_EQ(Get("密度").Text(), "7.85");
   EXPECT_EQ(FocusControl(), &Get("计算长度L"));
+  // With NumLock off the keypad's arrows come with the keypad modifier: they turn alike.
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Right, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 5);
+  EXPECT_EQ(FocusControl(), &Get("普板厚"));
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Up, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 4);
 }
 
 // No wrapping: Left on the first page and Right on the last change nothing; nor does an arrow with
@@ -196,6 +204,14 @@ TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
   EXPECT_EQ(tabs.CurrentPage(), 0);
   EXPECT_EQ(Tabs(tabs)->CurrentPage(), 0);
   EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+  // The keypad's arrows, NumLock off.
+  Key(Qt::Key_Down, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 1);
+  Key(Qt::Key_Right, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 2);
+  Key(Qt::Key_Left, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 1);
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 1);
 }
 
 // An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
@@ -279,20 +295,25 @@ TEST_F(RealInputTest, OnlyTheLeftButtonChoosesAListRow) {
   }
 }
 
-// Enter on the focused button of a reference window presses it: the page buttons turn the
-// round-tube table, the exit buttons close their window.
+// Enter on the focused button of a reference window presses it, the main keyboard's Return and
+// the keypad's Enter alike: the page buttons turn the round-tube table, the exit buttons close
+// their window.
 TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
   struct Row {
     std::string_view window;
     const char* button;
     bool closes;
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers = {};
   };
   const Row rows[] = {
       {forms::kRoundTubeTableWindow, "按钮2", false},
       {forms::kRoundTubeTableWindow, "按钮3", false},
       {forms::kRoundTubeTableWindow, "按钮1", false},
+      {forms::kRoundTubeTableWindow, "按钮2", false, Qt::Key_Enter, Qt::KeypadModifier},
       {forms::kRoundTubeTableWindow, "按钮4", true},
       {forms::kRectTubeTableWindow, "按钮1", true},
+      {forms::kRectTubeTableWindow, "按钮1", true, Qt::Key_Enter, Qt::KeypadModifier},
       {forms::kTSectionTableWindow, "按钮1", true},
   };
   for (const Row& row : rows) {
@@ -303,7 +324,7 @@ TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
       Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button) << row.window << "." << row.button;
     const std::string caption = window->Get(row.button).Caption();
-    Key(Qt::Key_Return);
+    Key(row.key, row.modifiers);
     if (row.closes) {
       EXPECT_EQ(desktop.FindWindow(row.window), nullptr) << row.window << "." << row.button;
       continue;
@@ -313,6 +334,62 @@ TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
         "图片框" + std::string(row.button).substr(std::string("按钮").size());
     EXPECT_TRUE(window->Get(picture).Visible()) << row.button;
     EXPECT_TRUE(Widget(window->Get(picture))->isVisible()) << row.button;
+  }
+}
+
+// Enter in the expression field and on the focused 开始计算 computes, by the main keyboard's
+// Return and by the keypad's Enter alike (the page takes both as its Enter key); Space presses
+// the button as a click does.
+TEST_F(RealInputTest, EnterFromEitherKeyboardComputesTheExpression) {
+  struct Row {
+    const char* what;
+    const char* focus;  // where the key goes
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* expression;
+    const char* result;
+  };
+  const Row rows[] = {
+      {"Return in the field", "计算式", Qt::Key_Return, {}, "1+2", "3"},
+      {"the keypad's Enter in the field", "计算式", Qt::Key_Enter, Qt::KeypadModifier, "2*3", "6"},
+      {"Return on the button", "开始计算", Qt::Key_Return, {}, "9-5", "4"},
+      {"the keypad's Enter on the button", "开始计算", Qt::Key_Enter, Qt::KeypadModifier, "10/2",
+       "5"},
+      {"Space on the button", "开始计算", Qt::Key_Space, {}, "3+4", "7"},
+  };
+  ShowPage(9);
+  for (const Row& row : rows) {
+    TypeInto("短边", "");  // so that the click into the expression selects it whole
+    TypeInto("计算式", row.expression);
+    for (int press = 0; press < 20 && FocusControl() != &Get(row.focus); ++press)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusControl(), &Get(row.focus)) << row.what;
+    ASSERT_NE(Get("计算结果").Text(), row.result) << row.what;
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(Get("计算结果").Text(), row.result) << row.what;
+  }
+}
+
+// A click on the tab of the page shown keeps it drawn as the current tab, though Qt's checkable
+// button takes the click for a toggle; the page stays, and no other tab looks current.
+TEST_F(RealInputTest, AClickOnTheCurrentTabKeepsItDrawnCurrent) {
+  ShowPage(5);
+  const QPoint away = Centre(Widget("时间"));  // no hover look on a tab
+  for (const char* name : {"选择夹1", "花纹钢板夹"}) {
+    Control& tabs = Get(name);
+    const int current = tabs.CurrentPage();
+    QWidget* tab = Tabs(tabs)->Tab(current);
+    QTest::mouseMove(MainScreen(), away);
+    const QImage before = tab->grab().toImage();
+    ClickTab(tabs, current);
+    EXPECT_EQ(tabs.CurrentPage(), current) << name;
+    EXPECT_EQ(Tabs(tabs)->CurrentPage(), current) << name;
+    for (int page = 0; page < Tabs(tabs)->Count(); ++page) {
+      EXPECT_EQ(static_cast<QAbstractButton*>(Tabs(tabs)->Tab(page))->isChecked(), page == current)
+          << name << " tab " << page;
+    }
+    QTest::mouseMove(MainScreen(), away);
+    EXPECT_TRUE(tab->grab().toImage() == before) << name << ": the current tab is drawn anew";
   }
 }
 

@@ -737,9 +737,9 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   EXPECT_EQ(Get("钢D").Text(), "12");
 }
 
-// The arrow keys in a radio group click the radio they move to, going round the group: the
-// welded H's mode switch shows its other sketch, the I-beam series switch enables its other
-// list.
+// The arrow keys in a radio group click the radio they move to, going round the group, the
+// keypad's arrows with NumLock off too: the welded H's mode switch shows its other sketch, the
+// I-beam series switch enables its other list.
 TEST_F(RealInputTest, ArrowsInARadioGroupClickTheRadioTheyMoveTo) {
   struct Row {
     int page;
@@ -757,13 +757,20 @@ TEST_F(RealInputTest, ArrowsInARadioGroupClickTheRadioTheyMoveTo) {
       return c.Visible() && c.Enabled();
     };
     ASSERT_FALSE(shown()) << row.shownBySecond;
-    for (const auto& [key, checked] :
-         {std::pair{Qt::Key_Right, row.second}, std::pair{Qt::Key_Down, row.first},
-          std::pair{Qt::Key_Left, row.second}}) {
-      Key(key);
-      EXPECT_TRUE(Get(checked).Checked()) << checked;
-      EXPECT_EQ(FocusControl(), &Get(checked)) << checked;
-      EXPECT_EQ(shown(), checked == std::string_view(row.second)) << checked;
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* checked;
+    };
+    for (const Press press :
+         {Press{Qt::Key_Right, {}, row.second}, Press{Qt::Key_Down, {}, row.first},
+          Press{Qt::Key_Left, {}, row.second}, Press{Qt::Key_Up, Qt::KeypadModifier, row.first},
+          Press{Qt::Key_Right, Qt::KeypadModifier, row.second},
+          Press{Qt::Key_Down, Qt::KeypadModifier, row.first}}) {
+      Key(press.key, press.modifiers);
+      EXPECT_TRUE(Get(press.checked).Checked()) << press.checked << " by " << press.key;
+      EXPECT_EQ(FocusControl(), &Get(press.checked)) << press.checked;
+      EXPECT_EQ(shown(), press.checked == std::string_view(row.second)) << press.checked;
     }
   }
 }
