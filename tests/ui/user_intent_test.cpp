@@ -390,6 +390,121 @@ TEST_F(RealInputTest, OnlyTheLeftButtonChoosesInAnOpenDropDownList) {
   EXPECT_EQ(Get("规格").CurrentItem(), 3);
 }
 
+// The fields of page 1 that a designation fills and the opening of its list empties: the
+// dimensions, the area, the mass per metre and the length.
+const char* const kHSectionFields[] = {"高度", "宽度",   "腹板厚度", "翼缘厚度",
+                                       "圆角", "截面积", "理论重量", "计算长度"};
+
+std::vector<std::string> Texts(const support::HeadlessProgram& program) {
+  std::vector<std::string> texts;
+  for (const char* name : kHSectionFields)
+    texts.push_back(program.Get(name).Text());
+  return texts;
+}
+
+// Every opening of 规格's list is the user's opening, by the mouse or the keyboard, the first and
+// every later one: the page empties its fields each time. Return or the keypad's Enter in the open
+// list chooses the highlighted designation, also the one already chosen, which fills the fields
+// again; Escape closes the list with nothing chosen.
+TEST_F(RealInputTest, EveryOpeningOfADropDownListReachesThePage) {
+  ShowPage(0);
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  struct Row {
+    const char* opening;
+    std::function<void()> open;
+    Qt::Key close;
+    Qt::KeyboardModifiers modifiers;
+    bool chooses;
+  };
+  const auto click = [this, box] {
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(box));
+  };
+  const auto key = [this](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+    return [this, pressed, modifiers] { Key(pressed, modifiers); };
+  };
+  const Row rows[] = {
+      {"a click", click, Qt::Key_Return, {}, true},
+      {"a second click", click, Qt::Key_Escape, {}, false},
+      {"Alt+Down", key(Qt::Key_Down, Qt::AltModifier), Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"F4", key(Qt::Key_F4), Qt::Key_Return, {}, true},
+      {"Space", key(Qt::Key_Space), Qt::Key_Escape, {}, false},
+      {"a click after the keys", click, Qt::Key_Return, {}, true},
+  };
+  model::ChooseItem(Get("规格"), 6);  // HM450*300, a designation with one row
+  const std::vector<std::string> filled = Texts(*this);
+  ASSERT_NE(Get("截面积").Text(), "");
+  for (const Row& row : rows) {
+    if (Get("截面积").Text().empty()) model::ChooseItem(Get("规格"), 6);
+    TypeInto("计算长度", "12");
+    for (int press = 0; press < 5 && FocusControl() != &Get("规格"); ++press)
+      Key(Qt::Key_Backtab);
+    ASSERT_EQ(FocusControl(), &Get("规格")) << row.opening;
+    row.open();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << row.opening;
+    for (const char* name : kHSectionFields)
+      EXPECT_EQ(Get(name).Text(), "") << name << " after " << row.opening;
+    QTest::keyClick(popup->windowHandle(), row.close, row.modifiers);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.opening;
+    Activate(*main);
+    EXPECT_EQ(Get("规格").CurrentItem(), 6) << row.opening;
+    EXPECT_EQ(box->currentIndex(), 6) << row.opening;
+    if (row.chooses) {
+      EXPECT_EQ(Texts(*this), filled) << row.opening << ", then " << row.close;
+    } else {
+      EXPECT_EQ(Get("截面积").Text(), "") << row.opening << ", then " << row.close;
+    }
+  }
+}
+
+// A key on the closed 规格 steps to another designation as a choice by the keyboard: the page
+// fills the fields of a designation with one row, and one with variants leaves them as they were,
+// the typed length too. Only the opening of the list empties them.
+TEST_F(RealInputTest, AKeyOnAClosedDropDownListChoosesWithoutOpeningIt) {
+  ShowPage(0);
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  const int last = box->count() - 1;
+  struct Row {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+    bool keeps;  // the designation has variants: the fields stay as they were
+  };
+  const Row rows[] = {
+      {6, Qt::Key_Down, {}, 7, true},
+      {6, Qt::Key_Down, Qt::KeypadModifier, 7, true},
+      {8, Qt::Key_Up, {}, 7, true},
+      {7, Qt::Key_Up, {}, 6, false},
+      {9, Qt::Key_Up, Qt::KeypadModifier, 8, true},
+      {1, Qt::Key_Home, {}, 0, false},
+      {last - 1, Qt::Key_End, {}, last, true},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::to_string(row.from) + " to " + std::to_string(row.to);
+    model::ChooseItem(Get("规格"), row.from);
+    TypeInto("计算长度", "12");
+    const std::vector<std::string> before = Texts(*this);
+    for (int press = 0; press < 5 && FocusControl() != &Get("规格"); ++press)
+      Key(Qt::Key_Backtab);
+    ASSERT_EQ(FocusControl(), &Get("规格")) << what;
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what;
+    EXPECT_EQ(Get("规格").CurrentItem(), row.to) << what;
+    EXPECT_EQ(box->currentIndex(), row.to) << what;
+    if (row.keeps) {
+      EXPECT_EQ(Texts(*this), before) << what;
+      EXPECT_EQ(Get("计算长度").Text(), "12") << what;
+    } else {
+      // What the page shows for that designation chosen by the keyboard, headless.
+      support::HeadlessProgram chosen;
+      model::SelectItem(chosen.Get("规格"), row.to);
+      EXPECT_EQ(Texts(*this), Texts(chosen)) << what;
+      EXPECT_NE(Get("截面积").Text(), "") << what;
+    }
+  }
+}
+
 // A click on something that takes no focus (a caption, a sketch, a group box, the bare page)
 // leaves the focus in the field: the next keys go on into it, and Right moves its caret rather
 // than turning the page.
