@@ -63,12 +63,12 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EditBox::ShowText(const QString& text) {
-  if (this->text() == text) return;
-  setText(text);  // also empties Qt's history
-  setCursorPosition(0);
   m_shown = text;
   m_canUndo = false;
   m_runOpen = false;
+  if (this->text() == text) return;
+  setText(text);  // also empties Qt's history
+  setCursorPosition(0);
 }
 
 bool EditBox::CanUndoLastEdit() const {

@@ -852,6 +852,70 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   EXPECT_EQ(Get("钢D").Text(), "12");
 }
 
+// A program write into a field leaves nothing for Ctrl+Z or the menu's Undo to bring back, also
+// where it writes the text the field shows: the user's older text stays gone, and with it the
+// total it would give (12 m of I14 weigh 202.68 kg).
+TEST_F(RealInputTest, AProgramWriteLeavesNothingToUndo) {
+  const auto backspace = [this] { Key(Qt::Key_Backspace); };
+  const auto ctrlZ = [this] { Key(Qt::Key_Z, Qt::ControlModifier); };
+  const auto clickRow = [this](const char* name, int index) {
+    return [this, name, index] {
+      QTest::mouseClick(MainScreen(), Qt::LeftButton, {},
+                        RowPoint(qobject_cast<QListWidget*>(Widget(name)), index));
+    };
+  };
+  struct Row {
+    const char* what;
+    int page;
+    std::function<void()> before;  // brings the page to where the typing starts
+    const char* field;
+    std::function<void()> edit;   // an edit of its own after typing 12
+    std::function<void()> write;  // a user action after which the page empties the field
+    const char* total = nullptr;  // a total that 12 in the field drives, and its text then
+    const char* totalFor12 = nullptr;
+  };
+  const Row rows[] = {
+      {"a row click after Backspace", 2, clickRow("普工表", 2), "计算长度I", backspace,
+       clickRow("普工表", 2), "重量总计I", "202.68"},
+      {"a row click after Ctrl+Z", 2, clickRow("普工表", 2), "计算长度I", ctrlZ,
+       clickRow("普工表", 2), "重量总计I", "202.68"},
+      {"the opening of 规格's list", 0, [this] { model::ChooseItem(Get("规格"), 6); }, "计算长度",
+       backspace,
+       [this] {
+         QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("规格")));
+         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+         Activate(*main);
+       }},
+      {"a turn of the checker-plate tabs", 5, [] {}, "花纹宽", backspace,
+       [this] { ClickTab(Get("花纹钢板夹"), 1); }},
+  };
+  for (const Row& row : rows) {
+    ShowPage(row.page);
+    row.before();
+    TypeInto(row.field, "12");
+    if (row.total != nullptr) {
+      EXPECT_EQ(Get(row.total).Text(), row.totalFor12) << row.what;
+    }
+    row.edit();
+    auto* edit = static_cast<ui::EditBox*>(Widget(row.field));
+    ASSERT_TRUE(edit->CanUndoLastEdit()) << row.what;
+    row.write();
+    ASSERT_EQ(Get(row.field).Text(), "") << row.what;
+    TypeInto(row.field, "");
+    ctrlZ();
+    EXPECT_EQ(Get(row.field).Text(), "") << row.what;
+    EXPECT_EQ(edit->text().toStdString(), "") << row.what;
+    if (row.total != nullptr) {
+      EXPECT_NE(Get(row.total).Text(), row.totalFor12) << row.what;
+    }
+    QMenu* menu = OpenMenu(edit);
+    ASSERT_NE(menu, nullptr) << row.what;
+    EXPECT_FALSE(ActionWithShortcut(*menu, QKeySequence::Undo)->isEnabled()) << row.what;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    Activate(*main);
+  }
+}
+
 // The arrow keys in a radio group click the radio they move to, going round the group, the
 // keypad's arrows with NumLock off too: the welded H's mode switch shows its other sketch, the
 // I-beam series switch enables its other list.
