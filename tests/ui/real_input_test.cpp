@@ -212,10 +212,14 @@ TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
   Key(Qt::Key_Left, Qt::KeypadModifier);
   EXPECT_EQ(tabs.CurrentPage(), 1);
   EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 1);
+  // The focus mark goes with the focus.
+  Key(Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), Widget(tabs));
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), -1);
 }
 
 // An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
-// of the tab control the field stands on.
+// of the tab control the field stands on; nor does one that a push button passes on.
 TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
   ShowPage(5);
   TypeInto("圆豆高", "");
@@ -223,6 +227,15 @@ TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
     Key(key);
   EXPECT_EQ(Get("花纹钢板夹").CurrentPage(), 0);
   EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+
+  ShowPage(9);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+    TypeInto("计算式", "");
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusControl(), &Get("开始计算"));
+    Key(key);
+    EXPECT_EQ(Get("选择夹1").CurrentPage(), 9) << key;
+  }
 }
 
 // A result wider than its box shows its beginning: the caret of a program write stands before
@@ -347,7 +360,8 @@ TEST_F(RealInputTest, EnterFromEitherKeyboardComputesTheExpression) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* expression;
-    const char* result;
+    const char* result;  // the last good value after a faulty expression
+    std::size_t messages = 0;
   };
   const Row rows[] = {
       {"Return in the field", "计算式", Qt::Key_Return, {}, "1+2", "3"},
@@ -356,6 +370,10 @@ TEST_F(RealInputTest, EnterFromEitherKeyboardComputesTheExpression) {
       {"the keypad's Enter on the button", "开始计算", Qt::Key_Enter, Qt::KeypadModifier, "10/2",
        "5"},
       {"Space on the button", "开始计算", Qt::Key_Space, {}, "3+4", "7"},
+      // The page takes the key and the button is not pressed as well: one message, not two.
+      {"Return on the button, a faulty expression", "开始计算", Qt::Key_Return, {}, "2+", "7", 1},
+      {"the keypad's Enter on the button, a faulty expression", "开始计算", Qt::Key_Enter,
+       Qt::KeypadModifier, "2+", "7", 1},
   };
   ShowPage(9);
   for (const Row& row : rows) {
@@ -364,9 +382,13 @@ TEST_F(RealInputTest, EnterFromEitherKeyboardComputesTheExpression) {
     for (int press = 0; press < 20 && FocusControl() != &Get(row.focus); ++press)
       Key(Qt::Key_Tab);
     ASSERT_EQ(FocusControl(), &Get(row.focus)) << row.what;
-    ASSERT_NE(Get("计算结果").Text(), row.result) << row.what;
+    if (row.messages == 0) {
+      ASSERT_NE(Get("计算结果").Text(), row.result) << row.what;
+    }
+    const std::size_t shown = platform.messages.size();
     Key(row.key, row.modifiers);
     EXPECT_EQ(Get("计算结果").Text(), row.result) << row.what;
+    EXPECT_EQ(platform.messages.size() - shown, row.messages) << row.what;
   }
 }
 
