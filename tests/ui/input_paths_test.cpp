@@ -1,6 +1,6 @@
-// What reaches the program through the window besides the mouse and the keys on its controls:
-// the clock line's timer and the message box of the real platform, answered as a user answers
-// it.
+// What reaches the program through the window besides the mouse and the keys on its controls
+// (the clock line's timer, the message box of the real platform, answered as a user answers it),
+// and the arrows' direction in a radio group of three.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/clock_line.h"
 #include "core/local_date_time.h"
@@ -148,6 +149,55 @@ TEST_F(MessageBoxTest, ARefusalWaitsInAMessageBoxForTheUsersAnswer) {
     top->activateWindow();
     QApplication::setActiveWindow(top);
     QApplication::processEvents();
+  }
+}
+
+// The arrows step a radio group in their direction, going round it: Right and Down to the next
+// radio, Left and Up to the one before, the keypad's arrows alike. The program's own groups have
+// two radios, where either way reaches the same one; this window has three.
+TEST(RadioGroupArrowTest, ArrowsStepAGroupOfThreeInTheirDirection) {
+  model::RecordingPlatform platform;
+  model::Desktop desktop{platform};
+  const char* const names[] = {"甲", "乙", "丙"};
+  desktop.RegisterWindowKind(
+      {.name = "ThreeRadios", .caption = "档位", .geometry = {40, 40, 200, 110}},
+      [&names](model::Window& window) {
+        for (int i = 0; i < 3; ++i) {
+          window.Add({.name = names[i],
+                      .kind = model::Kind::RadioButton,
+                      .geometry = {10, 10 + 30 * i, 120, 20},
+                      .caption = names[i],
+                      .tabStop = true,
+                      .checked = i == 0,
+                      .group = "档"});
+        }
+      });
+  ui::Binding binding{desktop};
+  model::Window* window = desktop.OpenWindow("ThreeRadios");
+  QWidget* top = binding.WidgetOf(*window);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  QApplication::processEvents();
+  QWidget* first = binding.WidgetOf(window->Get("甲"));
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                    first->mapTo(top, first->rect().center()));
+  ASSERT_EQ(QApplication::focusWidget(), first);
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* checked;
+  };
+  for (const Press press :
+       {Press{Qt::Key_Down, {}, "乙"}, Press{Qt::Key_Right, {}, "丙"},
+        Press{Qt::Key_Down, {}, "甲"}, Press{Qt::Key_Up, {}, "丙"}, Press{Qt::Key_Left, {}, "乙"},
+        Press{Qt::Key_Up, Qt::KeypadModifier, "甲"}, Press{Qt::Key_Left, Qt::KeypadModifier, "丙"},
+        Press{Qt::Key_Right, Qt::KeypadModifier, "甲"}}) {
+    QTest::keyClick(top->windowHandle(), press.key, press.modifiers);
+    for (const char* name : names) {
+      EXPECT_EQ(window->Get(name).Checked(), name == std::string_view(press.checked))
+          << name << " after key " << press.key << " with " << press.modifiers;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), binding.WidgetOf(window->Get(press.checked)));
   }
 }
 

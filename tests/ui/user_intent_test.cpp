@@ -191,6 +191,56 @@ TEST_F(RealInputTest, AChosenRowStaysChosenAndShown) {
   }
 }
 
+// A key in a list chooses the row it moves to, the keypad's arrows with NumLock off too; a key
+// that moves nowhere chooses nothing, and Space or Ctrl+Space, which toggle the row in Qt's lists,
+// leave the chosen row chosen and shown.
+TEST_F(RealInputTest, AKeyInAListChoosesTheRowItMovesTo) {
+  ShowPage(2);
+  auto* list = qobject_cast<QListWidget*>(Widget("普工表"));
+  const int last = list->count() - 1;
+  constexpr int kFurther = -1;  // a row after the first, wherever a page ends
+  struct Row {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Row rows[] = {
+      {2, Qt::Key_Down, {}, 3},
+      {2, Qt::Key_Up, {}, 1},
+      {2, Qt::Key_Down, Qt::KeypadModifier, 3},
+      {2, Qt::Key_Up, Qt::KeypadModifier, 1},
+      {2, Qt::Key_Home, {}, 0},
+      {2, Qt::Key_End, {}, last},
+      {0, Qt::Key_PageDown, {}, kFurther},
+      {0, Qt::Key_Up, {}, 0},
+      {last, Qt::Key_Down, {}, last},
+      {2, Qt::Key_Space, Qt::ControlModifier, 2},
+      {2, Qt::Key_Space, {}, 2},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::to_string(row.from) + " then key " + std::to_string(row.key);
+    list->scrollToItem(list->item(row.from));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(list, row.from));
+    ASSERT_EQ(Get("普工表").CurrentItem(), row.from) << what;
+    TypeInto("计算长度I", "6");  // a choice empties it
+    // The right button gives the list the focus and chooses nothing.
+    QTest::mouseClick(MainScreen(), Qt::RightButton, {}, RowPoint(list, row.from));
+    ASSERT_EQ(QApplication::focusWidget(), list) << what;
+    Key(row.key, row.modifiers);
+    const int chosen = Get("普工表").CurrentItem();
+    if (row.to == kFurther) {
+      EXPECT_GT(chosen, row.from) << what;
+    } else {
+      EXPECT_EQ(chosen, row.to) << what;
+    }
+    EXPECT_EQ(list->currentRow(), chosen) << what;
+    ASSERT_EQ(list->selectedItems().size(), 1) << what;
+    EXPECT_EQ(list->row(list->selectedItems().front()), chosen) << what;
+    EXPECT_EQ(Get("计算长度I").Text(), chosen == row.from ? "6" : "") << what;
+  }
+}
+
 // While the left button is held in a list, the row under the pointer is chosen as the pointer
 // reaches it and the fields follow, as a plain click on that row would make them; once the
 // pointer leaves the list, the last row reached stays chosen.
@@ -454,6 +504,36 @@ TEST_F(RealInputTest, EveryOpeningOfADropDownListReachesThePage) {
     } else {
       EXPECT_EQ(Get("截面积").Text(), "") << row.opening << ", then " << row.close;
     }
+  }
+}
+
+// The wheel over a drop-down list never moves its item: over 规格 the page takes the turn and
+// empties its fields, as the opening of its list does; over 密度框, which takes no turn, the
+// material and its density stay.
+TEST_F(RealInputTest, TheWheelOverADropDownListLeavesItsItem) {
+  const auto turn = [this](QWidget* box, int angle) {
+    const QPoint at = Centre(box);
+    QWheelEvent wheel(QPointF(at), QPointF(box->window()->mapToGlobal(at)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(MainScreen(), &wheel);
+  };
+  for (const int angle : {-120, 120}) {
+    ShowPage(0);
+    model::ChooseItem(Get("规格"), 6);
+    TypeInto("计算长度", "12");
+    turn(Widget("规格"), angle);
+    EXPECT_EQ(Get("规格").CurrentItem(), 6) << angle;
+    EXPECT_EQ(qobject_cast<QComboBox*>(Widget("规格"))->currentIndex(), 6) << angle;
+    for (const char* name : kHSectionFields)
+      EXPECT_EQ(Get(name).Text(), "") << name << " after the wheel " << angle;
+
+    ShowPage(5);
+    model::ChooseItem(Get("密度框"), 15);
+    ASSERT_EQ(Get("密度").Text(), "2.71");
+    turn(Widget("密度框"), angle);
+    EXPECT_EQ(Get("密度框").CurrentItem(), 15) << angle;
+    EXPECT_EQ(qobject_cast<QComboBox*>(Widget("密度框"))->currentIndex(), 15) << angle;
+    EXPECT_EQ(Get("密度").Text(), "2.71") << angle;
   }
 }
 
