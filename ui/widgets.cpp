@@ -356,14 +356,16 @@ bool ListBox::LeftHeld() const {
 
 // While the left button is held, the row under the pointer is chosen as the pointer reaches it;
 // outside the rows shown the last one stays chosen, and the list does not scroll (ShowRow). The
-// moves of a held button come to the widget that had its press, so the drag began in this list.
+// moves of a held button come to the widget that had its press, so the drag began in this list;
+// they keep coming once a page turned under the held button has hidden it, and then choose
+// nothing: the rows are no longer on the screen.
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {
     QListWidget::mouseMoveEvent(event);
     return;
   }
   event->accept();
-  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  if (!event->buttons().testFlag(Qt::LeftButton) || !isVisible()) return;
   const int row = RowShownAt(event->position().toPoint());
   Choose(row != m_shown ? row : -1);
 }

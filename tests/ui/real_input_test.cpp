@@ -451,6 +451,25 @@ TEST_F(RealInputTest, APressHeldAcrossAPageTurnLeavesNoFocusOnTheHiddenPage) {
   EXPECT_EQ(desktop.Focus(), &Get("矩形高"));
   Key(Qt::Key_Down);
   EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  // The held button moves on over where the list lay, now under the next page's fields: the list
+  // still receives the moves, and must choose none of the rows it no longer shows.
+  const QPoint listPlace = Centre(list);
+  QTest::mouseMove(MainScreen(), listPlace);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  // A press of another button there goes to the list that holds the mouse, and Qt gives it the
+  // focus: the focus goes back to 矩形高, or nowhere while 矩形高 is disabled.
+  QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, listPlace);
+  EXPECT_FALSE(list->hasFocus());
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  Get("矩形高").SetEnabled(false);
+  QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, listPlace);
+  EXPECT_FALSE(list->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(list->currentRow(), 1);
   QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩形宽")));
 }
 
