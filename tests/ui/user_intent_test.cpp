@@ -653,6 +653,31 @@ TEST_F(RealInputTest, WordsOnASketchLetTheMouseThroughWhateverTheirTooltip) {
   EXPECT_EQ(clock->window()->childAt(Centre(clock)), clock);
 }
 
+// Where the model puts the focus, in order.
+class FocusMoves : public model::Observer {
+ public:
+  void FocusChanged(Control& control) override { names.push_back(control.Name()); }
+  std::vector<std::string> names;
+};
+
+// A wall thicker than the radius, typed on page 11, is refused: the page disables the wall that
+// has the focus, Qt passes the focus on by itself, and the page puts it into the diameter. Qt's
+// move is no user's: the model moves the focus once, and the next key goes into the diameter.
+TEST_F(RealInputTest, AFocusMoveOfQtsOwnReachesNoControl) {
+  ShowPage(10);
+  TypeInto("空心球直径", "100");
+  TypeInto("空心球厚", "6");
+  FocusMoves moves;
+  desktop.AddObserver(&moves);
+  Type(QStringLiteral("0"));
+  desktop.RemoveObserver(&moves);
+  ASSERT_EQ(platform.messages.size(), 1U);
+  EXPECT_EQ(moves.names, std::vector<std::string>{"空心球直径"});
+  EXPECT_EQ(FocusControl(), &Get("空心球直径"));
+  Type(QStringLiteral("8"));
+  EXPECT_EQ(Get("空心球直径").Text(), "8");
+}
+
 // Qt may hand the focus to a widget of a page that is not shown (when it restores the focus
 // after a popup or an activation): the focus goes back to the model's control, or nowhere when
 // that control is disabled, and the hidden list makes no row current.
