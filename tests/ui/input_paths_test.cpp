@@ -44,7 +44,7 @@ TEST_F(RealInputTest, TheClockLineTicksWithThePlatformClock) {
     platform.now = moment;
     const QString shown =
         QString::fromStdString(calendar::BuildClockLine([moment] { return moment; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return line->text() == shown; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->text() == shown; }, 10000))
         << "the clock line reads \"" << line->text().toStdString() << "\", not \""
         << shown.toStdString() << "\"";
   }

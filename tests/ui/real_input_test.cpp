@@ -219,7 +219,8 @@ TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
 }
 
 // An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
-// of the tab control the field stands on; nor does one that a push button passes on.
+// of the tab control the field stands on; nor does one that a list leaves unused, Up on its first
+// row or Down on its last.
 TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
   ShowPage(5);
   TypeInto("圆豆高", "");
@@ -228,13 +229,18 @@ TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
   EXPECT_EQ(Get("花纹钢板夹").CurrentPage(), 0);
   EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
 
-  ShowPage(9);
-  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
-    TypeInto("计算式", "");
-    Key(Qt::Key_Tab);
-    ASSERT_EQ(FocusControl(), &Get("开始计算"));
+  ShowPage(2);
+  auto* list = qobject_cast<QListWidget*>(Widget("普工表"));
+  for (const auto& [row, key] :
+       {std::pair{0, Qt::Key_Up}, std::pair{list->count() - 1, Qt::Key_Down}}) {
+    list->scrollToItem(list->item(row));
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {},
+                      list->viewport()->mapTo(list->window(), item.center()));
+    ASSERT_EQ(Get("普工表").CurrentItem(), row);
     Key(key);
-    EXPECT_EQ(Get("选择夹1").CurrentPage(), 9) << key;
+    EXPECT_EQ(Get("选择夹1").CurrentPage(), 2) << key;
+    EXPECT_EQ(Get("普工表").CurrentItem(), row) << key;
   }
 }
 
