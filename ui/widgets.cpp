@@ -101,11 +101,17 @@ void EditBox::UserEdited(const QString& text) {
 // The edit is emptied from Qt's history once the event that made it has been handled: setText
 // inside the edit's own signal would cut across the line edit's work. In a focused box setText
 // also resets the input method, which would cancel a composition (pinyin being typed), so that
-// waits for the composition's end or the loss of the focus.
+// waits for the composition's end or the loss of the focus. An input method that commits part of
+// its text and goes on composing the rest sends both in one event, during which the line edit
+// answers the input method's queries: the composition counts from that event's start.
 bool EditBox::event(QEvent* event) {
   const RunEffect effect = EffectOnRun(*event);
   if (effect == RunEffect::Ends) m_runOpen = false;
   const QScopedValueRollback<RunEffect> input(m_input, effect);
+  if (event->type() == QEvent::InputMethod &&
+      !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty()) {
+    m_composing = true;
+  }
   const bool handled = QLineEdit::event(event);
   if (event->type() == QEvent::InputMethod) {
     m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();

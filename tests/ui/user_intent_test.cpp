@@ -417,6 +417,42 @@ TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
   EXPECT_EQ(Get("计算式").Text(), "1+(2");
 }
 
+// An input method that commits what the user has chosen so far and goes on composing the rest in
+// one event, as pinyin typed as a phrase does, keeps the rest on the screen while it is composed:
+// the caret stands where it stands when the commit and the composition come one after the other.
+// The input method's text then goes in whole, one run of typing that Ctrl+Z takes back.
+TEST_F(RealInputTest, AnInputMethodsCommitKeepsTheRestOfItsCompositionShown) {
+  ShowPage(9);
+  TypeInto("短边", "");
+  TypeInto("计算式", "");
+  QWidget* field = Widget("计算式");
+  // As the platform's input method delivers its text, to the focus widget.
+  const auto send = [](const QString& commit, const QString& composing) {
+    const QList<QInputMethodEvent::Attribute> caret{
+        {QInputMethodEvent::Cursor, static_cast<int>(composing.size()), 1, QVariant()}};
+    QInputMethodEvent event(composing, caret);
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  };
+  const auto caretX = [field] {
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  send(QStringLiteral("1"), QString());
+  send(QString(), QStringLiteral("ab"));
+  const int inTwoEvents = caretX();
+  send(QString(), QString());  // the composition given up
+  Key(Qt::Key_Backspace);
+  ASSERT_EQ(Get("计算式").Text(), "");
+  const int empty = caretX();
+  ASSERT_GT(inTwoEvents, empty);
+  send(QStringLiteral("1"), QStringLiteral("ab"));
+  EXPECT_EQ(caretX(), inTwoEvents);
+  send(QStringLiteral("+2"), QString());
+  EXPECT_EQ(Get("计算式").Text(), "1+2");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Get("计算式").Text(), "");
+}
+
 // In a drop-down list's open list, as in a list box, only the left button chooses: the release of
 // another button leaves the list open and the item where it was.
 TEST_F(RealInputTest, OnlyTheLeftButtonChoosesInAnOpenDropDownList) {
