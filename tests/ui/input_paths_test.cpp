@@ -7,9 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -26,11 +24,9 @@
 #include "tests/ui/real_input.h"
 #include "ui/binding.h"
 #include "ui/qt_platform.h"
-#include "ui/widgets.h"
 
 namespace {
 
-using model::Control;
 using support::RealInputTest;
 
 // The clock line is empty until the timer first fires; then every tick shows the platform's
