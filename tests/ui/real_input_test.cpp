@@ -518,7 +518,8 @@ TEST_F(RealInputTest, AButtonPressedByItsMnemonicShowsTheFocusMark) {
 }
 
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in
-// the model, and the sum computes.
+// the model, and the sum computes. Qt's own undo history of the paste, a record for each
+// character, is not kept.
 TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
   ShowPage(9);
   QString sum = QStringLiteral("1");
@@ -531,6 +532,7 @@ TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Get("计算式").Text().size(), 100000U);
   EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("计算式"))->text().size(), 100000);
+  EXPECT_FALSE(qobject_cast<QLineEdit*>(Widget("计算式"))->isUndoAvailable());
   Key(Qt::Key_Return);
   EXPECT_EQ(Get("计算结果").Text(), "50009");
 }
