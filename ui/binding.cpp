@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <limits>
+#include <utility>
 
 #include "model/user_actions.h"
 #include "ui/widgets.h"
@@ -300,11 +301,12 @@ QWidget* Binding::MakeEditBox(const Control& control, QWidget* parent) {
   // The model's limit, also where it sets none: the widget's default would cut at 32767.
   edit->setMaxLength(control.MaxLength() > 0 ? control.MaxLength()
                                              : std::numeric_limits<int>::max());
-  connect(
-      edit, &QLineEdit::textEdited, this,
-      ToModel<const QString&>(edit, PassedAction::Kind::Edit, [](Control& c, const QString& text) {
-        model::UserEdit(c, text.toStdString());
-      }));
+  connect(edit, &QLineEdit::textEdited, this,
+          ToModel<const QString&>(
+              edit, PassedAction::Kind::Edit, [this](Control& c, const QString& text) {
+                const QScopedValueRollback<const Control*> edited(m_userEdit, &c);
+                model::UserEdit(c, text.toStdString());
+              }));
   return edit;
 }
 
@@ -527,7 +529,12 @@ void Binding::ApplyText(const Control& control, QWidget* widget) {
   switch (control.GetKind()) {
     case Kind::EditBox:
       if (!control.MultiLine()) {
-        static_cast<EditBox*>(widget)->ShowText(text);
+        // The user's edit coming back from the model leaves the box as it is; any other write,
+        // also one of the text the box shows, is the program's and leaves nothing to undo.
+        auto* edit = static_cast<EditBox*>(widget);
+        const bool userEdit =
+            std::exchange(m_userEdit, nullptr) == &control && edit->text() == text;
+        if (!userEdit) edit->ShowText(text);
       } else {
         // Stored with CR LF between the lines; the widget gives them back as LF. Compared in
         // that form, an unchanged text is not set again, which would scroll the box to the top.

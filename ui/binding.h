@@ -121,6 +121,9 @@ class Binding : public QObject, private model::Observer {
   std::set<const model::Control*> m_visibilitySet;
   // Set while the binding moves the focus or mirrors a property: a focus-in then is no user's.
   bool m_movingFocus = false;
+  // The edit box whose user edit is on its way to the model: the model's first write of its text
+  // is that edit coming back, no write of the program's.
+  const model::Control* m_userEdit = nullptr;
   std::function<void(const PassedAction&)> m_watcher;
 };
 

@@ -63,12 +63,12 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EditBox::ShowText(const QString& text) {
-  if (this->text() == text) return;
-  setText(text);  // also empties Qt's history
-  setCursorPosition(0);
   m_shown = text;
   m_canUndo = false;
   m_runOpen = false;
+  if (this->text() == text) return;
+  setText(text);  // also empties Qt's history
+  setCursorPosition(0);
 }
 
 bool EditBox::CanUndoLastEdit() const {
@@ -101,11 +101,17 @@ void EditBox::UserEdited(const QString& text) {
 // The edit is emptied from Qt's history once the event that made it has been handled: setText
 // inside the edit's own signal would cut across the line edit's work. In a focused box setText
 // also resets the input method, which would cancel a composition (pinyin being typed), so that
-// waits for the composition's end or the loss of the focus.
+// waits for the composition's end or the loss of the focus. An input method that commits part of
+// its text and goes on composing the rest sends both in one event, during which the line edit
+// answers the input method's queries: the composition counts from that event's start.
 bool EditBox::event(QEvent* event) {
   const RunEffect effect = EffectOnRun(*event);
   if (effect == RunEffect::Ends) m_runOpen = false;
   const QScopedValueRollback<RunEffect> input(m_input, effect);
+  if (event->type() == QEvent::InputMethod &&
+      !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty()) {
+    m_composing = true;
+  }
   const bool handled = QLineEdit::event(event);
   if (event->type() == QEvent::InputMethod) {
     m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
@@ -356,14 +362,16 @@ bool ListBox::LeftHeld() const {
 
 // While the left button is held, the row under the pointer is chosen as the pointer reaches it;
 // outside the rows shown the last one stays chosen, and the list does not scroll (ShowRow). The
-// moves of a held button come to the widget that had its press, so the drag began in this list.
+// moves of a held button come to the widget that had its press, so the drag began in this list;
+// they keep coming once a page turned under the held button has hidden it, and then choose
+// nothing: the rows are no longer on the screen.
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) {
     QListWidget::mouseMoveEvent(event);
     return;
   }
   event->accept();
-  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  if (!event->buttons().testFlag(Qt::LeftButton) || !isVisible()) return;
   const int row = RowShownAt(event->position().toPoint());
   Choose(row != m_shown ? row : -1);
 }

@@ -150,6 +150,14 @@ TEST_F(RealInputTest, ArrowKeysTurnThePagesOfTheMainTabs) {
   EXPECT_EQ(tabs.CurrentPage(), 4);
   EXPECT_EQ(Get("密度").Text(), "7.85");
   EXPECT_EQ(FocusControl(), &Get("计算长度L"));
+  // With NumLock off the keypad's arrows come with the keypad modifier: they turn alike.
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Right, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 5);
+  EXPECT_EQ(FocusControl(), &Get("普板厚"));
+  ASSERT_TRUE(TabBackTo(tabs));
+  Key(Qt::Key_Up, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 4);
 }
 
 // No wrapping: Left on the first page and Right on the last change nothing; nor does an arrow with
@@ -196,10 +204,23 @@ TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
   EXPECT_EQ(tabs.CurrentPage(), 0);
   EXPECT_EQ(Tabs(tabs)->CurrentPage(), 0);
   EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+  // The keypad's arrows, NumLock off.
+  Key(Qt::Key_Down, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 1);
+  Key(Qt::Key_Right, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 2);
+  Key(Qt::Key_Left, Qt::KeypadModifier);
+  EXPECT_EQ(tabs.CurrentPage(), 1);
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), 1);
+  // The focus mark goes with the focus.
+  Key(Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), Widget(tabs));
+  EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), -1);
 }
 
 // An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
-// of the tab control the field stands on.
+// of the tab control the field stands on; nor does one that a list leaves unused, Up on its first
+// row or Down on its last.
 TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
   ShowPage(5);
   TypeInto("圆豆高", "");
@@ -207,6 +228,20 @@ TEST_F(RealInputTest, ArrowKeysInAFieldLeaveThePageAlone) {
     Key(key);
   EXPECT_EQ(Get("花纹钢板夹").CurrentPage(), 0);
   EXPECT_EQ(Get("选择夹1").CurrentPage(), 5);
+
+  ShowPage(2);
+  auto* list = qobject_cast<QListWidget*>(Widget("普工表"));
+  for (const auto& [row, key] :
+       {std::pair{0, Qt::Key_Up}, std::pair{list->count() - 1, Qt::Key_Down}}) {
+    list->scrollToItem(list->item(row));
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {},
+                      list->viewport()->mapTo(list->window(), item.center()));
+    ASSERT_EQ(Get("普工表").CurrentItem(), row);
+    Key(key);
+    EXPECT_EQ(Get("选择夹1").CurrentPage(), 2) << key;
+    EXPECT_EQ(Get("普工表").CurrentItem(), row) << key;
+  }
 }
 
 // A result wider than its box shows its beginning: the caret of a program write stands before
@@ -279,20 +314,25 @@ TEST_F(RealInputTest, OnlyTheLeftButtonChoosesAListRow) {
   }
 }
 
-// Enter on the focused button of a reference window presses it: the page buttons turn the
-// round-tube table, the exit buttons close their window.
+// Enter on the focused button of a reference window presses it, the main keyboard's Return and
+// the keypad's Enter alike: the page buttons turn the round-tube table, the exit buttons close
+// their window.
 TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
   struct Row {
     std::string_view window;
     const char* button;
     bool closes;
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers = {};
   };
   const Row rows[] = {
       {forms::kRoundTubeTableWindow, "按钮2", false},
       {forms::kRoundTubeTableWindow, "按钮3", false},
       {forms::kRoundTubeTableWindow, "按钮1", false},
+      {forms::kRoundTubeTableWindow, "按钮2", false, Qt::Key_Enter, Qt::KeypadModifier},
       {forms::kRoundTubeTableWindow, "按钮4", true},
       {forms::kRectTubeTableWindow, "按钮1", true},
+      {forms::kRectTubeTableWindow, "按钮1", true, Qt::Key_Enter, Qt::KeypadModifier},
       {forms::kTSectionTableWindow, "按钮1", true},
   };
   for (const Row& row : rows) {
@@ -303,7 +343,7 @@ TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
       Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button) << row.window << "." << row.button;
     const std::string caption = window->Get(row.button).Caption();
-    Key(Qt::Key_Return);
+    Key(row.key, row.modifiers);
     if (row.closes) {
       EXPECT_EQ(desktop.FindWindow(row.window), nullptr) << row.window << "." << row.button;
       continue;
@@ -313,6 +353,71 @@ TEST_F(RealInputTest, EnterPressesTheFocusedButtonOfAReferenceWindow) {
         "图片框" + std::string(row.button).substr(std::string("按钮").size());
     EXPECT_TRUE(window->Get(picture).Visible()) << row.button;
     EXPECT_TRUE(Widget(window->Get(picture))->isVisible()) << row.button;
+  }
+}
+
+// Enter in the expression field and on the focused 开始计算 computes, by the main keyboard's
+// Return and by the keypad's Enter alike (the page takes both as its Enter key); Space presses
+// the button as a click does.
+TEST_F(RealInputTest, EnterFromEitherKeyboardComputesTheExpression) {
+  struct Row {
+    const char* what;
+    const char* focus;  // where the key goes
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* expression;
+    const char* result;  // the last good value after a faulty expression
+    std::size_t messages = 0;
+  };
+  const Row rows[] = {
+      {"Return in the field", "计算式", Qt::Key_Return, {}, "1+2", "3"},
+      {"the keypad's Enter in the field", "计算式", Qt::Key_Enter, Qt::KeypadModifier, "2*3", "6"},
+      {"Return on the button", "开始计算", Qt::Key_Return, {}, "9-5", "4"},
+      {"the keypad's Enter on the button", "开始计算", Qt::Key_Enter, Qt::KeypadModifier, "10/2",
+       "5"},
+      {"Space on the button", "开始计算", Qt::Key_Space, {}, "3+4", "7"},
+      // The page takes the key and the button is not pressed as well: one message, not two.
+      {"Return on the button, a faulty expression", "开始计算", Qt::Key_Return, {}, "2+", "7", 1},
+      {"the keypad's Enter on the button, a faulty expression", "开始计算", Qt::Key_Enter,
+       Qt::KeypadModifier, "2+", "7", 1},
+  };
+  ShowPage(9);
+  for (const Row& row : rows) {
+    TypeInto("短边", "");  // so that the click into the expression selects it whole
+    TypeInto("计算式", row.expression);
+    for (int press = 0; press < 20 && FocusControl() != &Get(row.focus); ++press)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusControl(), &Get(row.focus)) << row.what;
+    if (row.messages == 0) {
+      ASSERT_NE(Get("计算结果").Text(), row.result) << row.what;
+    }
+    const std::size_t shown = platform.messages.size();
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(Get("计算结果").Text(), row.result) << row.what;
+    EXPECT_EQ(platform.messages.size() - shown, row.messages) << row.what;
+  }
+}
+
+// A click on the tab of the page shown keeps it drawn as the current tab, though Qt's checkable
+// button takes the click for a toggle; the page stays, and no other tab looks current.
+TEST_F(RealInputTest, AClickOnTheCurrentTabKeepsItDrawnCurrent) {
+  ShowPage(5);
+  const QPoint away = Centre(Widget("时间"));  // no hover look on a tab
+  for (const char* name : {"选择夹1", "花纹钢板夹"}) {
+    Control& tabs = Get(name);
+    const int current = tabs.CurrentPage();
+    QWidget* tab = Tabs(tabs)->Tab(current);
+    QTest::mouseMove(MainScreen(), away);
+    const QImage before = tab->grab().toImage();
+    ClickTab(tabs, current);
+    EXPECT_EQ(tabs.CurrentPage(), current) << name;
+    EXPECT_EQ(Tabs(tabs)->CurrentPage(), current) << name;
+    for (int page = 0; page < Tabs(tabs)->Count(); ++page) {
+      EXPECT_EQ(static_cast<QAbstractButton*>(Tabs(tabs)->Tab(page))->isChecked(), page == current)
+          << name << " tab " << page;
+    }
+    QTest::mouseMove(MainScreen(), away);
+    EXPECT_TRUE(tab->grab().toImage() == before) << name << ": the current tab is drawn anew";
   }
 }
 
@@ -352,6 +457,25 @@ TEST_F(RealInputTest, APressHeldAcrossAPageTurnLeavesNoFocusOnTheHiddenPage) {
   EXPECT_EQ(desktop.Focus(), &Get("矩形高"));
   Key(Qt::Key_Down);
   EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  // The held button moves on over where the list lay, now under the next page's fields: the list
+  // still receives the moves, and must choose none of the rows it no longer shows.
+  const QPoint listPlace = Centre(list);
+  QTest::mouseMove(MainScreen(), listPlace);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  // A press of another button there goes to the list that holds the mouse, and Qt gives it the
+  // focus: the focus goes back to 矩形高, or nowhere while 矩形高 is disabled.
+  QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, listPlace);
+  EXPECT_FALSE(list->hasFocus());
+  EXPECT_EQ(FocusControl(), &Get("矩形高"));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Get("圆豆板表").CurrentItem(), 1);
+  Get("矩形高").SetEnabled(false);
+  QTest::mouseClick(MainScreen(), Qt::MiddleButton, {}, listPlace);
+  EXPECT_FALSE(list->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(list->currentRow(), 1);
   QTest::mouseRelease(MainScreen(), Qt::LeftButton, {}, Centre(Widget("矩形宽")));
 }
 
@@ -394,7 +518,8 @@ TEST_F(RealInputTest, AButtonPressedByItsMnemonicShowsTheFocusMark) {
 }
 
 // A paste of 100,000 characters into the expression field keeps every one, in the widget and in
-// the model, and the sum computes.
+// the model, and the sum computes. Qt's own undo history of the paste, a record for each
+// character, is not kept.
 TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
   ShowPage(9);
   QString sum = QStringLiteral("1");
@@ -407,6 +532,7 @@ TEST_F(RealInputTest, AHundredThousandCharacterPasteKeepsEveryCharacter) {
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Get("计算式").Text().size(), 100000U);
   EXPECT_EQ(qobject_cast<QLineEdit*>(Widget("计算式"))->text().size(), 100000);
+  EXPECT_FALSE(qobject_cast<QLineEdit*>(Widget("计算式"))->isUndoAvailable());
   Key(Qt::Key_Return);
   EXPECT_EQ(Get("计算结果").Text(), "50009");
 }

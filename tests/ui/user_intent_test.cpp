@@ -191,6 +191,56 @@ TEST_F(RealInputTest, AChosenRowStaysChosenAndShown) {
   }
 }
 
+// A key in a list chooses the row it moves to, the keypad's arrows with NumLock off too; a key
+// that moves nowhere chooses nothing, and Space or Ctrl+Space, which toggle the row in Qt's lists,
+// leave the chosen row chosen and shown.
+TEST_F(RealInputTest, AKeyInAListChoosesTheRowItMovesTo) {
+  ShowPage(2);
+  auto* list = qobject_cast<QListWidget*>(Widget("普工表"));
+  const int last = list->count() - 1;
+  constexpr int kFurther = -1;  // a row after the first, wherever a page ends
+  struct Row {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Row rows[] = {
+      {2, Qt::Key_Down, {}, 3},
+      {2, Qt::Key_Up, {}, 1},
+      {2, Qt::Key_Down, Qt::KeypadModifier, 3},
+      {2, Qt::Key_Up, Qt::KeypadModifier, 1},
+      {2, Qt::Key_Home, {}, 0},
+      {2, Qt::Key_End, {}, last},
+      {0, Qt::Key_PageDown, {}, kFurther},
+      {0, Qt::Key_Up, {}, 0},
+      {last, Qt::Key_Down, {}, last},
+      {2, Qt::Key_Space, Qt::ControlModifier, 2},
+      {2, Qt::Key_Space, {}, 2},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::to_string(row.from) + " then key " + std::to_string(row.key);
+    list->scrollToItem(list->item(row.from));
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, RowPoint(list, row.from));
+    ASSERT_EQ(Get("普工表").CurrentItem(), row.from) << what;
+    TypeInto("计算长度I", "6");  // a choice empties it
+    // The right button gives the list the focus and chooses nothing.
+    QTest::mouseClick(MainScreen(), Qt::RightButton, {}, RowPoint(list, row.from));
+    ASSERT_EQ(QApplication::focusWidget(), list) << what;
+    Key(row.key, row.modifiers);
+    const int chosen = Get("普工表").CurrentItem();
+    if (row.to == kFurther) {
+      EXPECT_GT(chosen, row.from) << what;
+    } else {
+      EXPECT_EQ(chosen, row.to) << what;
+    }
+    EXPECT_EQ(list->currentRow(), chosen) << what;
+    ASSERT_EQ(list->selectedItems().size(), 1) << what;
+    EXPECT_EQ(list->row(list->selectedItems().front()), chosen) << what;
+    EXPECT_EQ(Get("计算长度I").Text(), chosen == row.from ? "6" : "") << what;
+  }
+}
+
 // While the left button is held in a list, the row under the pointer is chosen as the pointer
 // reaches it and the fields follow, as a plain click on that row would make them; once the
 // pointer leaves the list, the last row reached stays chosen.
@@ -367,6 +417,42 @@ TEST_F(RealInputTest, AltWithAKeyThatIsNoMnemonicChangesNothing) {
   EXPECT_EQ(Get("计算式").Text(), "1+(2");
 }
 
+// An input method that commits what the user has chosen so far and goes on composing the rest in
+// one event, as pinyin typed as a phrase does, keeps the rest on the screen while it is composed:
+// the caret stands where it stands when the commit and the composition come one after the other.
+// The input method's text then goes in whole, one run of typing that Ctrl+Z takes back.
+TEST_F(RealInputTest, AnInputMethodsCommitKeepsTheRestOfItsCompositionShown) {
+  ShowPage(9);
+  TypeInto("短边", "");
+  TypeInto("计算式", "");
+  QWidget* field = Widget("计算式");
+  // As the platform's input method delivers its text, to the focus widget.
+  const auto send = [](const QString& commit, const QString& composing) {
+    const QList<QInputMethodEvent::Attribute> caret{
+        {QInputMethodEvent::Cursor, static_cast<int>(composing.size()), 1, QVariant()}};
+    QInputMethodEvent event(composing, caret);
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  };
+  const auto caretX = [field] {
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  send(QStringLiteral("1"), QString());
+  send(QString(), QStringLiteral("ab"));
+  const int inTwoEvents = caretX();
+  send(QString(), QString());  // the composition given up
+  Key(Qt::Key_Backspace);
+  ASSERT_EQ(Get("计算式").Text(), "");
+  const int empty = caretX();
+  ASSERT_GT(inTwoEvents, empty);
+  send(QStringLiteral("1"), QStringLiteral("ab"));
+  EXPECT_EQ(caretX(), inTwoEvents);
+  send(QStringLiteral("+2"), QString());
+  EXPECT_EQ(Get("计算式").Text(), "1+2");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Get("计算式").Text(), "");
+}
+
 // In a drop-down list's open list, as in a list box, only the left button chooses: the release of
 // another button leaves the list open and the item where it was.
 TEST_F(RealInputTest, OnlyTheLeftButtonChoosesInAnOpenDropDownList) {
@@ -388,6 +474,151 @@ TEST_F(RealInputTest, OnlyTheLeftButtonChoosesInAnOpenDropDownList) {
   QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, row);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(Get("规格").CurrentItem(), 3);
+}
+
+// The fields of page 1 that a designation fills and the opening of its list empties: the
+// dimensions, the area, the mass per metre and the length.
+const char* const kHSectionFields[] = {"高度", "宽度",   "腹板厚度", "翼缘厚度",
+                                       "圆角", "截面积", "理论重量", "计算长度"};
+
+std::vector<std::string> Texts(const support::HeadlessProgram& program) {
+  std::vector<std::string> texts;
+  for (const char* name : kHSectionFields)
+    texts.push_back(program.Get(name).Text());
+  return texts;
+}
+
+// Every opening of 规格's list is the user's opening, by the mouse or the keyboard, the first and
+// every later one: the page empties its fields each time. Return or the keypad's Enter in the open
+// list chooses the highlighted designation, also the one already chosen, which fills the fields
+// again; Escape closes the list with nothing chosen.
+TEST_F(RealInputTest, EveryOpeningOfADropDownListReachesThePage) {
+  ShowPage(0);
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  struct Row {
+    const char* opening;
+    std::function<void()> open;
+    Qt::Key close;
+    Qt::KeyboardModifiers modifiers;
+    bool chooses;
+  };
+  const auto click = [this, box] {
+    QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(box));
+  };
+  const auto key = [this](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+    return [this, pressed, modifiers] { Key(pressed, modifiers); };
+  };
+  const Row rows[] = {
+      {"a click", click, Qt::Key_Return, {}, true},
+      {"a second click", click, Qt::Key_Escape, {}, false},
+      {"Alt+Down", key(Qt::Key_Down, Qt::AltModifier), Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"F4", key(Qt::Key_F4), Qt::Key_Return, {}, true},
+      {"Space", key(Qt::Key_Space), Qt::Key_Escape, {}, false},
+      {"a click after the keys", click, Qt::Key_Return, {}, true},
+  };
+  model::ChooseItem(Get("规格"), 6);  // HM450*300, a designation with one row
+  const std::vector<std::string> filled = Texts(*this);
+  ASSERT_NE(Get("截面积").Text(), "");
+  for (const Row& row : rows) {
+    if (Get("截面积").Text().empty()) model::ChooseItem(Get("规格"), 6);
+    TypeInto("计算长度", "12");
+    for (int press = 0; press < 5 && FocusControl() != &Get("规格"); ++press)
+      Key(Qt::Key_Backtab);
+    ASSERT_EQ(FocusControl(), &Get("规格")) << row.opening;
+    row.open();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << row.opening;
+    for (const char* name : kHSectionFields)
+      EXPECT_EQ(Get(name).Text(), "") << name << " after " << row.opening;
+    QTest::keyClick(popup->windowHandle(), row.close, row.modifiers);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.opening;
+    Activate(*main);
+    EXPECT_EQ(Get("规格").CurrentItem(), 6) << row.opening;
+    EXPECT_EQ(box->currentIndex(), 6) << row.opening;
+    if (row.chooses) {
+      EXPECT_EQ(Texts(*this), filled) << row.opening << ", then " << row.close;
+    } else {
+      EXPECT_EQ(Get("截面积").Text(), "") << row.opening << ", then " << row.close;
+    }
+  }
+}
+
+// The wheel over a drop-down list never moves its item: over 规格 the page takes the turn and
+// empties its fields, as the opening of its list does; over 密度框, which takes no turn, the
+// material and its density stay.
+TEST_F(RealInputTest, TheWheelOverADropDownListLeavesItsItem) {
+  const auto turn = [this](QWidget* box, int angle) {
+    const QPoint at = Centre(box);
+    QWheelEvent wheel(QPointF(at), QPointF(box->window()->mapToGlobal(at)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(MainScreen(), &wheel);
+  };
+  for (const int angle : {-120, 120}) {
+    ShowPage(0);
+    model::ChooseItem(Get("规格"), 6);
+    TypeInto("计算长度", "12");
+    turn(Widget("规格"), angle);
+    EXPECT_EQ(Get("规格").CurrentItem(), 6) << angle;
+    EXPECT_EQ(qobject_cast<QComboBox*>(Widget("规格"))->currentIndex(), 6) << angle;
+    for (const char* name : kHSectionFields)
+      EXPECT_EQ(Get(name).Text(), "") << name << " after the wheel " << angle;
+
+    ShowPage(5);
+    model::ChooseItem(Get("密度框"), 15);
+    ASSERT_EQ(Get("密度").Text(), "2.71");
+    turn(Widget("密度框"), angle);
+    EXPECT_EQ(Get("密度框").CurrentItem(), 15) << angle;
+    EXPECT_EQ(qobject_cast<QComboBox*>(Widget("密度框"))->currentIndex(), 15) << angle;
+    EXPECT_EQ(Get("密度").Text(), "2.71") << angle;
+  }
+}
+
+// A key on the closed 规格 steps to another designation as a choice by the keyboard: the page
+// fills the fields of a designation with one row, and one with variants leaves them as they were,
+// the typed length too. Only the opening of the list empties them.
+TEST_F(RealInputTest, AKeyOnAClosedDropDownListChoosesWithoutOpeningIt) {
+  ShowPage(0);
+  auto* box = qobject_cast<QComboBox*>(Widget("规格"));
+  const int last = box->count() - 1;
+  struct Row {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+    bool keeps;  // the designation has variants: the fields stay as they were
+  };
+  const Row rows[] = {
+      {6, Qt::Key_Down, {}, 7, true},
+      {6, Qt::Key_Down, Qt::KeypadModifier, 7, true},
+      {8, Qt::Key_Up, {}, 7, true},
+      {7, Qt::Key_Up, {}, 6, false},
+      {9, Qt::Key_Up, Qt::KeypadModifier, 8, true},
+      {1, Qt::Key_Home, {}, 0, false},
+      {last - 1, Qt::Key_End, {}, last, true},
+  };
+  for (const Row& row : rows) {
+    const std::string what = std::to_string(row.from) + " to " + std::to_string(row.to);
+    model::ChooseItem(Get("规格"), row.from);
+    TypeInto("计算长度", "12");
+    const std::vector<std::string> before = Texts(*this);
+    for (int press = 0; press < 5 && FocusControl() != &Get("规格"); ++press)
+      Key(Qt::Key_Backtab);
+    ASSERT_EQ(FocusControl(), &Get("规格")) << what;
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << what;
+    EXPECT_EQ(Get("规格").CurrentItem(), row.to) << what;
+    EXPECT_EQ(box->currentIndex(), row.to) << what;
+    if (row.keeps) {
+      EXPECT_EQ(Texts(*this), before) << what;
+      EXPECT_EQ(Get("计算长度").Text(), "12") << what;
+    } else {
+      // What the page shows for that designation chosen by the keyboard, headless.
+      support::HeadlessProgram chosen;
+      model::SelectItem(chosen.Get("规格"), row.to);
+      EXPECT_EQ(Texts(*this), Texts(chosen)) << what;
+      EXPECT_NE(Get("截面积").Text(), "") << what;
+    }
+  }
 }
 
 // A click on something that takes no focus (a caption, a sketch, a group box, the bare page)
@@ -456,6 +687,31 @@ TEST_F(RealInputTest, WordsOnASketchLetTheMouseThroughWhateverTheirTooltip) {
   EXPECT_NE(desktop.FindWindow(forms::kRectTubeTableWindow), nullptr);
   QWidget* clock = Widget("时间");
   EXPECT_EQ(clock->window()->childAt(Centre(clock)), clock);
+}
+
+// Where the model puts the focus, in order.
+class FocusMoves : public model::Observer {
+ public:
+  void FocusChanged(Control& control) override { names.push_back(control.Name()); }
+  std::vector<std::string> names;
+};
+
+// A wall thicker than the radius, typed on page 11, is refused: the page disables the wall that
+// has the focus, Qt passes the focus on by itself, and the page puts it into the diameter. Qt's
+// move is no user's: the model moves the focus once, and the next key goes into the diameter.
+TEST_F(RealInputTest, AFocusMoveOfQtsOwnReachesNoControl) {
+  ShowPage(10);
+  TypeInto("空心球直径", "100");
+  TypeInto("空心球厚", "6");
+  FocusMoves moves;
+  desktop.AddObserver(&moves);
+  Type(QStringLiteral("0"));
+  desktop.RemoveObserver(&moves);
+  ASSERT_EQ(platform.messages.size(), 1U);
+  EXPECT_EQ(moves.names, std::vector<std::string>{"空心球直径"});
+  EXPECT_EQ(FocusControl(), &Get("空心球直径"));
+  Type(QStringLiteral("8"));
+  EXPECT_EQ(Get("空心球直径").Text(), "8");
 }
 
 // Qt may hand the focus to a widget of a page that is not shown (when it restores the focus
@@ -737,9 +993,73 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   EXPECT_EQ(Get("钢D").Text(), "12");
 }
 
-// The arrow keys in a radio group click the radio they move to, going round the group: the
-// welded H's mode switch shows its other sketch, the I-beam series switch enables its other
-// list.
+// A program write into a field leaves nothing for Ctrl+Z or the menu's Undo to bring back, also
+// where it writes the text the field shows: the user's older text stays gone, and with it the
+// total it would give (12 m of I14 weigh 202.68 kg).
+TEST_F(RealInputTest, AProgramWriteLeavesNothingToUndo) {
+  const auto backspace = [this] { Key(Qt::Key_Backspace); };
+  const auto ctrlZ = [this] { Key(Qt::Key_Z, Qt::ControlModifier); };
+  const auto clickRow = [this](const char* name, int index) {
+    return [this, name, index] {
+      QTest::mouseClick(MainScreen(), Qt::LeftButton, {},
+                        RowPoint(qobject_cast<QListWidget*>(Widget(name)), index));
+    };
+  };
+  struct Row {
+    const char* what;
+    int page;
+    std::function<void()> before;  // brings the page to where the typing starts
+    const char* field;
+    std::function<void()> edit;   // an edit of its own after typing 12
+    std::function<void()> write;  // a user action after which the page empties the field
+    const char* total = nullptr;  // a total that 12 in the field drives, and its text then
+    const char* totalFor12 = nullptr;
+  };
+  const Row rows[] = {
+      {"a row click after Backspace", 2, clickRow("普工表", 2), "计算长度I", backspace,
+       clickRow("普工表", 2), "重量总计I", "202.68"},
+      {"a row click after Ctrl+Z", 2, clickRow("普工表", 2), "计算长度I", ctrlZ,
+       clickRow("普工表", 2), "重量总计I", "202.68"},
+      {"the opening of 规格's list", 0, [this] { model::ChooseItem(Get("规格"), 6); }, "计算长度",
+       backspace,
+       [this] {
+         QTest::mouseClick(MainScreen(), Qt::LeftButton, {}, Centre(Widget("规格")));
+         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+         Activate(*main);
+       }},
+      {"a turn of the checker-plate tabs", 5, [] {}, "花纹宽", backspace,
+       [this] { ClickTab(Get("花纹钢板夹"), 1); }},
+  };
+  for (const Row& row : rows) {
+    ShowPage(row.page);
+    row.before();
+    TypeInto(row.field, "12");
+    if (row.total != nullptr) {
+      EXPECT_EQ(Get(row.total).Text(), row.totalFor12) << row.what;
+    }
+    row.edit();
+    auto* edit = static_cast<ui::EditBox*>(Widget(row.field));
+    ASSERT_TRUE(edit->CanUndoLastEdit()) << row.what;
+    row.write();
+    ASSERT_EQ(Get(row.field).Text(), "") << row.what;
+    TypeInto(row.field, "");
+    ctrlZ();
+    EXPECT_EQ(Get(row.field).Text(), "") << row.what;
+    EXPECT_EQ(edit->text().toStdString(), "") << row.what;
+    if (row.total != nullptr) {
+      EXPECT_NE(Get(row.total).Text(), row.totalFor12) << row.what;
+    }
+    QMenu* menu = OpenMenu(edit);
+    ASSERT_NE(menu, nullptr) << row.what;
+    EXPECT_FALSE(ActionWithShortcut(*menu, QKeySequence::Undo)->isEnabled()) << row.what;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    Activate(*main);
+  }
+}
+
+// The arrow keys in a radio group click the radio they move to, going round the group, the
+// keypad's arrows with NumLock off too: the welded H's mode switch shows its other sketch, the
+// I-beam series switch enables its other list.
 TEST_F(RealInputTest, ArrowsInARadioGroupClickTheRadioTheyMoveTo) {
   struct Row {
     int page;
@@ -757,13 +1077,20 @@ TEST_F(RealInputTest, ArrowsInARadioGroupClickTheRadioTheyMoveTo) {
       return c.Visible() && c.Enabled();
     };
     ASSERT_FALSE(shown()) << row.shownBySecond;
-    for (const auto& [key, checked] :
-         {std::pair{Qt::Key_Right, row.second}, std::pair{Qt::Key_Down, row.first},
-          std::pair{Qt::Key_Left, row.second}}) {
-      Key(key);
-      EXPECT_TRUE(Get(checked).Checked()) << checked;
-      EXPECT_EQ(FocusControl(), &Get(checked)) << checked;
-      EXPECT_EQ(shown(), checked == std::string_view(row.second)) << checked;
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* checked;
+    };
+    for (const Press press :
+         {Press{Qt::Key_Right, {}, row.second}, Press{Qt::Key_Down, {}, row.first},
+          Press{Qt::Key_Left, {}, row.second}, Press{Qt::Key_Up, Qt::KeypadModifier, row.first},
+          Press{Qt::Key_Right, Qt::KeypadModifier, row.second},
+          Press{Qt::Key_Down, Qt::KeypadModifier, row.first}}) {
+      Key(press.key, press.modifiers);
+      EXPECT_TRUE(Get(press.checked).Checked()) << press.checked << " by " << press.key;
+      EXPECT_EQ(FocusControl(), &Get(press.checked)) << press.checked;
+      EXPECT_EQ(shown(), press.checked == std::string_view(row.second)) << press.checked;
     }
   }
 }
