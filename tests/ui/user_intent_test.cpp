@@ -449,8 +449,19 @@ TEST_F(RealInputTest, AnInputMethodsCommitKeepsTheRestOfItsCompositionShown) {
   EXPECT_EQ(caretX(), inTwoEvents);
   send(QStringLiteral("+2"), QString());
   EXPECT_EQ(Get("计算式").Text(), "1+2");
+  EXPECT_FALSE(LineEdit(field)->isUndoAvailable()) << "Qt's history outlives the composition";
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Get("计算式").Text(), "");
+
+  // A composition may end with a selection of the input method's, as a reconversion does: the
+  // box keeps it, one character long too, while it empties Qt's history.
+  send(QStringLiteral("12"), QStringLiteral("ab"));
+  QInputMethodEvent selecting(QString(), {{QInputMethodEvent::Selection, 1, 1, QVariant()}});
+  selecting.setCommitString(QStringLiteral("3"));
+  QApplication::sendEvent(field, &selecting);
+  EXPECT_EQ(Get("计算式").Text(), "123");
+  EXPECT_EQ(LineEdit(field)->selectedText(), QStringLiteral("2"));
+  EXPECT_FALSE(LineEdit(field)->isUndoAvailable());
 }
 
 // In a drop-down list's open list, as in a list box, only the left button chooses: the release of
@@ -853,13 +864,45 @@ TEST_F(RealInputTest, AnEditBoxMenuIsChineseAndUndoesAsCtrlZDoes) {
   menu = OpenMenu(Widget("钢长度"));
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(ActionWithShortcut(*menu, QKeySequence::Undo)->isEnabled());
+  const QPointer<QMenu> closed(menu);
   QTest::keyClick(menu, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull()) << "each right click would leave a menu behind";
   Activate(*main);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Get("钢长度").Text(), "");
 
   QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
   EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+}
+
+// A result field's menu is Qt's own for a read-only field, which has no Undo to fit: its 全选
+// selects the whole result and its 复制 then copies it.
+TEST_F(RealInputTest, AReadOnlyFieldsMenuSelectsAllAndCopies) {
+  ShowPage(7);
+  TypeInto("钢D", "12");
+  QWidget* result = Widget("钢面积");
+  ASSERT_TRUE(Get("钢面积").ReadOnly());
+  ASSERT_EQ(Get("钢面积").Text(), "1.131");
+  QMenu* menu = OpenMenu(result);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ActionWithShortcut(*menu, QKeySequence::Undo), nullptr);
+  QAction* selectAll = ActionWithShortcut(*menu, QKeySequence::SelectAll);
+  ASSERT_NE(selectAll, nullptr);
+  ASSERT_TRUE(selectAll->isEnabled());
+  ClickItem(menu, selectAll);
+  Activate(*main);
+  EXPECT_EQ(LineEdit(result)->selectedText(), QStringLiteral("1.131"));
+  menu = OpenMenu(result);
+  ASSERT_NE(menu, nullptr);
+  QAction* copy = ActionWithShortcut(*menu, QKeySequence::Copy);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->isEnabled());
+  QApplication::clipboard()->clear();
+  ClickItem(menu, copy);
+  Activate(*main);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.131"));
+  EXPECT_EQ(Get("钢面积").Text(), "1.131");
 }
 
 // Should a Qt connect its menu's Undo and Redo to other slots than today's, the first two items
