@@ -32,25 +32,12 @@
 #include "model/user_actions.h"
 #include "tests/ui/fuzz_input.h"
 #include "tests/ui/real_input.h"
+#include "tests/ui/slip.h"
 
 namespace {
 
 using support::RealInputTest;
-
-// An event filter that plays a slip of the program: it acts on the events that reach one
-// widget, and returns true for those it swallows.
-class Slip : public QObject {
- public:
-  Slip(QObject* target, std::function<bool(QEvent&)> act) : m_act(std::move(act)) {
-    target->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override { return m_act(*event); }
-
- private:
-  std::function<bool(QEvent&)> m_act;
-};
+using support::Slip;
 
 // A key press as a widget sees it first, as the shortcut override, or then as the press.
 bool IsKeyPress(const QEvent& event, Qt::Key key) {

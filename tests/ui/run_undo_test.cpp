@@ -16,24 +16,13 @@
 #include <utility>
 
 #include "tests/ui/real_input.h"
+#include "tests/ui/slip.h"
 
 namespace {
 
 using support::RunEnd;
+using support::Slip;
 using support::UndoVerdict;
-
-class Slip : public QObject {
- public:
-  Slip(QObject* target, std::function<bool(QEvent&)> act) : m_act(std::move(act)) {
-    target->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override { return m_act(*event); }
-
- private:
-  std::function<bool(QEvent&)> m_act;
-};
 
 bool IsKeyPress(const QEvent& event, Qt::Key key) {
   return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == key;
