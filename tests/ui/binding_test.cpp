@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -69,6 +71,14 @@ class BindingTest : public testing::Test {
                      .geometry = {10, 40, 80, 24},
                      .caption = "确定",
                      .tabStop = true});
+          built.Add({.name = "分组",
+                     .kind = Kind::GroupBox,
+                     .geometry = {230, 110, 60, 40},
+                     .caption = "分组"});
+          built.Add({.name = "标签",
+                     .kind = Kind::Label,
+                     .geometry = {230, 160, 60, 16},
+                     .caption = "标"});
           for (const char* radio : {"甲", "乙"}) {
             built.Add({.name = radio,
                        .kind = Kind::RadioButton,
@@ -111,6 +121,19 @@ TEST_F(BindingTest, ProgramWritesReachTheWidgetWithoutASecondEvent) {
   EXPECT_EQ(changes, (std::vector<std::string>{"7.85"}));
   window->Get("输入").SetText("7.85");  // an unchanged text is a change in the model
   EXPECT_EQ(changes.size(), 2u);
+}
+
+// The program's new caption of a group box, a label, a button or a radio shows at once.
+TEST_F(BindingTest, ProgramWritesOfCaptionsShow) {
+  for (const char* name : {"分组", "标签", "按钮", "甲"}) {
+    window->Get(name).SetText("新标题");
+    QWidget* widget = binding.WidgetOf(window->Get(name));
+    QString shown;
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) shown = group->title();
+    if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
+    EXPECT_EQ(shown, QStringLiteral("新标题")) << name;
+  }
 }
 
 TEST_F(BindingTest, ModelFocusRaisesFocusGainedOnce) {
