@@ -136,11 +136,18 @@ TEST_F(BindingTest, ProgramWritesOfCaptionsShow) {
   }
 }
 
+// The field's handler selects its whole text, and the window shows the selection, though Qt
+// selects nothing when the program moves the focus.
 TEST_F(BindingTest, ModelFocusRaisesFocusGainedOnce) {
+  desktop.SetFocus(window->Get("列表"));
+  focusGained = 0;
+  window->Get("输入").SetText("123");
   desktop.SetFocus(window->Get("输入"));
   QApplication::processEvents();
   EXPECT_EQ(focusGained, 1);
   EXPECT_EQ(desktop.Focus(), &window->Get("输入"));
+  EXPECT_TRUE(Edit()->hasFocus());
+  EXPECT_EQ(Edit()->selectedText(), "123");
 }
 
 TEST_F(BindingTest, ClickingIntoAFieldSelectsItsWholeText) {

@@ -122,4 +122,21 @@ TEST(PictureBoxTest, EveryPictureIsDrawnWholeWhereItsBoxPutsIt) {
   }
 }
 
+// The box keeps its drawing only for the pixels it was drawn for: after its size changes it draws
+// the picture anew, as it must when the window moves to a screen of another pixel ratio.
+TEST(PictureBoxTest, ABoxDrawsAnewWhenItsSizeChanges) {
+  Picture picture = EveryPicture().front();
+  ui::PictureBox box(picture.image, nullptr);
+  box.resize(picture.box);
+  QImage first = EmptyImage(picture.box, box.devicePixelRatioF());
+  box.render(&first, QPoint(), QRegion(), QWidget::RenderFlags());
+  ASSERT_FALSE(DrawnArea(first).isEmpty()) << picture.where;
+  picture.box = picture.box * 2;
+  box.resize(picture.box);
+  QImage second = EmptyImage(picture.box, box.devicePixelRatioF());
+  box.render(&second, QPoint(), QRegion(), QWidget::RenderFlags());
+  EXPECT_EQ(DrawnArea(second), DrawnArea(Expected(picture, second.devicePixelRatio())))
+      << picture.where;
+}
+
 }  // namespace

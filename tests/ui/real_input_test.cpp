@@ -218,6 +218,38 @@ TEST_F(RealInputTest, ArrowKeysTurnTheCheckerPlatePages) {
   EXPECT_EQ(Tabs(tabs)->FocusMarkedTab(), -1);
 }
 
+// The focus mark on the current tab is a dotted frame one pixel wide, as far from the tab's left
+// edge as from its right, so the caption stays in the middle of it.
+TEST_F(RealInputTest, TheFocusMarkIsAThinFrameCentredAcrossTheTab) {
+  ShowPage(5);
+  Control& tabs = Get("花纹钢板夹");
+  ASSERT_TRUE(TabBackTo(tabs));
+  ASSERT_EQ(Tabs(tabs)->FocusMarkedTab(), 0);
+  QWidget* tab = Tabs(tabs)->Tab(0);
+  const QImage marked = tab->grab().toImage();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Tabs(tabs)->FocusMarkedTab(), -1);
+  const QImage unmarked = tab->grab().toImage();
+  ASSERT_EQ(marked.size(), unmarked.size());
+  QRect frame;
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      if (marked.pixel(x, y) != unmarked.pixel(x, y)) frame |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_TRUE(frame.isValid()) << "no focus mark drawn";
+  EXPECT_EQ(frame.left(), marked.width() - 1 - frame.right());
+  EXPECT_GE(frame.top(), 2);
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      const bool onFrame = x == frame.left() || x == frame.right() || y == frame.top() ||
+                           y == frame.bottom();
+      EXPECT_TRUE(onFrame || marked.pixel(x, y) == unmarked.pixel(x, y))
+          << "mark drawn inside its frame at " << x << "," << y;
+    }
+  }
+}
+
 // An arrow key that a field leaves unused (Up and Down in an edit box) does not turn the page
 // of the tab control the field stands on; nor does one that a list leaves unused, Up on its first
 // row or Down on its last.

@@ -462,6 +462,18 @@ TEST_F(RealInputTest, AnInputMethodsCommitKeepsTheRestOfItsCompositionShown) {
   EXPECT_EQ(Get("计算式").Text(), "123");
   EXPECT_EQ(LineEdit(field)->selectedText(), QStringLiteral("2"));
   EXPECT_FALSE(LineEdit(field)->isUndoAvailable());
+  // A selection made towards the text's start keeps the caret at its start.
+  TypeInto("短边", "");
+  TypeInto("计算式", "");  // the click selects the whole text
+  Key(Qt::Key_Backspace);
+  send(QStringLiteral("45"), QStringLiteral("ab"));
+  QInputMethodEvent backwards(QString(), {{QInputMethodEvent::Selection, 2, -1, QVariant()}});
+  backwards.setCommitString(QStringLiteral("6"));
+  QApplication::sendEvent(field, &backwards);
+  EXPECT_EQ(Get("计算式").Text(), "456");
+  EXPECT_EQ(LineEdit(field)->selectedText(), QStringLiteral("5"));
+  EXPECT_EQ(LineEdit(field)->cursorPosition(), 1);
+  EXPECT_FALSE(LineEdit(field)->isUndoAvailable());
 }
 
 // In a drop-down list's open list, as in a list box, only the left button chooses: the release of
@@ -1026,14 +1038,16 @@ TEST_F(RealInputTest, UndoTakesBackARunOfTyping) {
   EXPECT_EQ(Get("钢D").Text(), "12");
 
   // A character outside the basic plane comes as one key with its surrogate pair for text.
-  TypeInto("钢长度", "");
-  TypeInto("钢D", "a");
-  const QString outside = QString::fromUcs4(U"\U00020000");
-  QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), Qt::Key_unknown, outside, {});
-  Type(QStringLiteral("b"));
-  ASSERT_EQ(edit->text(), QStringLiteral("a") + outside + QStringLiteral("b"));
-  ctrlZ();
-  EXPECT_EQ(Get("钢D").Text(), "12");
+  for (const char32_t* outside : {U"\U00020000", U"\U0002B820"}) {
+    const QString character = QString::fromUcs4(outside);
+    TypeInto("钢长度", "");
+    TypeInto("钢D", "a");
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), Qt::Key_unknown, character, {});
+    Type(QStringLiteral("b"));
+    ASSERT_EQ(edit->text(), QStringLiteral("a") + character + QStringLiteral("b"));
+    ctrlZ();
+    EXPECT_EQ(Get("钢D").Text(), "12") << character.toStdString();
+  }
 }
 
 // A program write into a field leaves nothing for Ctrl+Z or the menu's Undo to bring back, also
