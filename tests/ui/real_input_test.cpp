@@ -242,8 +242,8 @@ TEST_F(RealInputTest, TheFocusMarkIsAThinFrameCentredAcrossTheTab) {
   EXPECT_GE(frame.top(), 2);
   for (int y = 0; y < marked.height(); ++y) {
     for (int x = 0; x < marked.width(); ++x) {
-      const bool onFrame = x == frame.left() || x == frame.right() || y == frame.top() ||
-                           y == frame.bottom();
+      const bool onFrame =
+          x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
       EXPECT_TRUE(onFrame || marked.pixel(x, y) == unmarked.pixel(x, y))
           << "mark drawn inside its frame at " << x << "," << y;
     }
