@@ -394,6 +394,22 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
   EXPECT_GE(tabControls, 3);
 }
 
+// Tabs whose captions fill a row to the last pixel share that row, on every row: a wider first
+// tab stands alone, and the next two, each half the width, fill the second row exactly.
+TEST(MultiRowTabsTest, TabsThatFillARowExactlyShareIt) {
+  ui::MultiRowTabs tabs(nullptr);
+  for (const char* caption : {"圆豆形花纹钢板规格", "乙乙", "乙乙"})
+    tabs.AddPage(QString::fromUtf8(caption), QString());
+  const int half = tabs.Tab(1)->sizeHint().width();
+  ASSERT_GT(tabs.Tab(0)->sizeHint().width(), 2 * half);
+  tabs.resize(2 * half, 200);
+  tabs.show();
+  QApplication::processEvents();
+  EXPECT_GT(tabs.Tab(1)->y(), tabs.Tab(0)->y());
+  EXPECT_EQ(tabs.Tab(2)->y(), tabs.Tab(1)->y());
+  EXPECT_EQ(tabs.Tab(2)->geometry().right(), 2 * half - 1);
+}
+
 // A control the model shows while its page is off the screen appears with the page, also one
 // that was hidden before (found by the event fuzzer).
 TEST_F(MainWindowBindingTest, ControlShownOnAHiddenPageAppearsWithThePage) {
