@@ -394,8 +394,9 @@ TEST_F(MainWindowBindingTest, EveryTabPageOffersItsDeclaredArea) {
   EXPECT_GE(tabControls, 3);
 }
 
-// Tabs whose captions fill a row to the last pixel share that row, on every row: a wider first
-// tab stands alone, and the next two, each half the width, fill the second row exactly.
+// Tabs whose captions fill a row to the last pixel share that row, on every row, from the left
+// edge: a wider first tab stands alone over the whole width, and the next two, each half the
+// width, fill the second row exactly.
 TEST(MultiRowTabsTest, TabsThatFillARowExactlyShareIt) {
   ui::MultiRowTabs tabs(nullptr);
   for (const char* caption : {"圆豆形花纹钢板规格", "乙乙", "乙乙"})
@@ -405,9 +406,10 @@ TEST(MultiRowTabsTest, TabsThatFillARowExactlyShareIt) {
   tabs.resize(2 * half, 200);
   tabs.show();
   QApplication::processEvents();
+  EXPECT_EQ(tabs.Tab(0)->geometry(), QRect(0, 0, 2 * half, tabs.Tab(0)->height()));
   EXPECT_GT(tabs.Tab(1)->y(), tabs.Tab(0)->y());
-  EXPECT_EQ(tabs.Tab(2)->y(), tabs.Tab(1)->y());
-  EXPECT_EQ(tabs.Tab(2)->geometry().right(), 2 * half - 1);
+  EXPECT_EQ(tabs.Tab(1)->geometry(), QRect(0, tabs.Tab(1)->y(), half, tabs.Tab(1)->height()));
+  EXPECT_EQ(tabs.Tab(2)->geometry(), QRect(half, tabs.Tab(1)->y(), half, tabs.Tab(1)->height()));
 }
 
 // A control the model shows while its page is off the screen appears with the page, also one
