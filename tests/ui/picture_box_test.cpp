@@ -49,13 +49,17 @@ QImage EmptyImage(QSize box, qreal ratio) {
   return image;
 }
 
-// What the box itself paints, without any ground behind it.
+// What the box itself paints at its size, without any ground behind it.
+QImage Rendered(ui::PictureBox& box) {
+  QImage image = EmptyImage(box.size(), box.devicePixelRatioF());
+  box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  return image;
+}
+
 QImage Painted(const Picture& picture) {
   ui::PictureBox box(picture.image, nullptr);
   box.resize(picture.box);
-  QImage image = EmptyImage(picture.box, box.devicePixelRatioF());
-  box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-  return image;
+  return Rendered(box);
 }
 
 // The sketch at the largest size that fits the box with its proportions kept, centred.
@@ -128,13 +132,10 @@ TEST(PictureBoxTest, ABoxDrawsAnewWhenItsSizeChanges) {
   Picture picture = EveryPicture().front();
   ui::PictureBox box(picture.image, nullptr);
   box.resize(picture.box);
-  QImage first = EmptyImage(picture.box, box.devicePixelRatioF());
-  box.render(&first, QPoint(), QRegion(), QWidget::RenderFlags());
-  ASSERT_FALSE(DrawnArea(first).isEmpty()) << picture.where;
+  ASSERT_FALSE(DrawnArea(Rendered(box)).isEmpty()) << picture.where;
   picture.box = picture.box * 2;
   box.resize(picture.box);
-  QImage second = EmptyImage(picture.box, box.devicePixelRatioF());
-  box.render(&second, QPoint(), QRegion(), QWidget::RenderFlags());
+  const QImage second = Rendered(box);
   EXPECT_EQ(DrawnArea(second), DrawnArea(Expected(picture, second.devicePixelRatio())))
       << picture.where;
 }
